@@ -1,0 +1,28 @@
+# Sourced by the other scripts: the Debian packages that the project needs, and how to get them.
+
+build_packages=(g++ cmake ninja-build)
+test_packages=(libgtest-dev libgmock-dev)
+sanitizer_packages=(clang-19 libclang-rt-19-dev)
+lint_packages=(clang-format-19 clang-tidy-19)
+
+# Installs those of the named packages that this machine lacks.
+require_packages() {
+  if ! command -v apt-get >/dev/null; then
+    echo "No apt here, so nothing is installed. If a step fails, one of these is missing: $*" >&2
+    return
+  fi
+
+  local package missing=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  echo "Installing the missing packages: ${missing[*]}"
+  local as_root=()
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -qq --no-install-recommends "${missing[@]}"
+}
