@@ -1,0 +1,55 @@
+#include "text/text.h"
+
+#include <utility>
+
+namespace vardelo {
+namespace {
+
+char16_t LowerCaseOf(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= u'À' && c <= u'Þ' && c != u'×')) {
+    return static_cast<char16_t>(c + 32);
+  }
+  if (c == 138 || c == 140 || c == 142) return static_cast<char16_t>(c + 16);  // Š, Œ, Ž
+  return c == 159 ? u'ÿ' : c;
+}
+
+}  // namespace
+
+Text ToLower(TextView text) {
+  Text lower(text);
+  std::ranges::transform(lower, lower.begin(), LowerCaseOf);
+  return lower;
+}
+
+Text AsciiToUpper(TextView text) {
+  Text upper(text);
+  for (char16_t& c : upper) {
+    if (IsSmallLetter(c)) c = static_cast<char16_t>(c - 32);
+  }
+  return upper;
+}
+
+TextView Trim(TextView text) {
+  const size_t first = text.find_first_not_of(u' ');
+  if (first == TextView::npos) return {};
+  return text.substr(first, text.find_last_not_of(u' ') + 1 - first);
+}
+
+void ReplaceAll(Text& text, TextView sought, TextView replacement) {
+  size_t found = text.find(sought);
+  if (found == Text::npos) return;
+
+  Text replaced;
+  size_t copied = 0;
+  for (; found != Text::npos; found = text.find(sought, copied)) {
+    replaced.append(text, copied, found - copied).append(replacement);
+    copied = found + sought.size();
+  }
+  text = std::move(replaced.append(text, copied));
+}
+
+void RemoveAll(Text& text, TextView characters) {
+  std::erase_if(text, [characters](char16_t c) { return Contains(characters, c); });
+}
+
+}  // namespace vardelo
