@@ -1,0 +1,54 @@
+#include "physics/ambient.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace vardelo {
+namespace {
+
+// "%rh", "%rF" and "%hr"; the "hr" of "fahrenheit" does not count.
+bool NamesHumidity(TextView unit) {
+  return ContainsAny(unit, {u"rh", u"rf", u"hr"}) && !Contains(unit, u"fahr");
+}
+
+std::optional<double> InPercent(const InputSlot& slot) {
+  if (NamesHumidity(slot.unit)) return slot.value;
+  return std::nullopt;
+}
+
+// One letter is enough to name a scale, so "°c", "degf" and "kelvin" all do.
+std::optional<double> InCelsius(const InputSlot& slot) {
+  if (NamesHumidity(slot.unit) || Contains(slot.unit, u"pa")) return std::nullopt;
+  if (Contains(slot.unit, u'f')) return (slot.value - 32) / 1.8;
+  if (Contains(slot.unit, u'k')) return slot.value - kZeroCelsius;
+  if (Contains(slot.unit, u'c')) return slot.value;
+  return std::nullopt;
+}
+
+std::optional<double> InBar(const InputSlot& slot) {
+  if (slot.unit == u"bar") return slot.value;
+  if (slot.unit == u"hpa" || slot.unit == u"mbar") return slot.value / 1000;
+  if (slot.unit == u"psi") return slot.value / 14.5037737730209;
+  if (slot.unit == u"mmhg") return slot.value / 750.064;
+  if (slot.unit == u"atm") return slot.value * 1.01325;
+  return std::nullopt;
+}
+
+void StoreIfItFits(std::optional<double> value, float& parameter) {
+  if (value && std::abs(*value) <= std::numeric_limits<float>::max()) {
+    parameter = static_cast<float>(*value);
+  }
+}
+
+}  // namespace
+
+void ReadAmbientParameters(State& state) {
+  for (const InputSlot& slot : state.ExtraParameters().first(3)) {
+    StoreIfItFits(InCelsius(slot), state.gAirTemperature);
+    StoreIfItFits(InBar(slot), state.gAirPressure);
+    StoreIfItFits(InPercent(slot), state.gAirHumidity);
+  }
+}
+
+}  // namespace vardelo
