@@ -1,0 +1,11 @@
+#pragma once
+
+#include "state/result_list.h"
+#include "state/state.h"
+
+namespace vardelo {
+
+// Answers a line that begins with a word: a constant, a material, a quit word or a Roman numeral.
+Outcome ShowConstantOrMaterial(State& state, ResultList& out);
+
+}  // namespace vardelo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "tables/common/unit_table.h"
+
+// Each file of this folder hands its blocks to the table through one of these.
+
+namespace vardelo {
+
+std::vector<UnitBlock> MileBlocks();
+
+}  // namespace vardelo
