@@ -1,0 +1,70 @@
+#include "support/listing.h"
+
+namespace vardelo {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+
+TEST(Air, HasItsKnownDensityAndVapourPressure) {
+  ExpectListed({
+      {"air 0C 1atm 0%rh", "1.2929  kg/m3    (@ 273.15 K , 101325 Pa , 0 %rh)"},
+      {"air", "1.1606  kg/m3    (@ 298.15 K , 100000 Pa , 60 %rh)"},
+      {"air -32C", "0.42  mbar    (p H2O  @ -32 C , 1000 mbar , 100 %rh)"},
+  });
+}
+
+TEST(Air, HoldsNoMoreVapourThanItsPressureAllows) {
+  ExpectListed({
+      {"air 100C 0.1bar 100%rh", "0.0581  kg/m3    (@ 373.15 K , 10000 Pa , 9.869334 %rh)"},
+      {"air 100C 0.1bar 100%rh", "100  mbar    (p H2O  @ 100 C , 100 mbar , 9.869334 %rh)"},
+  });
+}
+
+TEST(Water, HasItsKnownViscosity) {
+  ExpectListed({
+      {"water", "0.0089 g/cm/s    (dyn. viscosity @ 25 C , 1 bar)"},
+      {"water", "0.00893 cm2/s    (cin. viscosity @ 25 C , 1 bar)"},
+  });
+}
+
+TEST(SulfuricAcid, GrowsDenserWithItsConcentration) {
+  ExpectListed({
+      {"H2SO4 1", "1.009 g/cm3    (@ 1 % , 25C , 1bar)"},
+      {"H2SO4 10%", "1.11 g/cm3    (@ 10 % , 25C , 1bar)"},
+      {"H2SO4", "1.83 g/cm3    (@ 98 % , 25C , 1bar)"},
+      {"H2SO4 -5", "1.83 g/cm3    (@ 98 % , 25C , 1bar)"},
+  });
+}
+
+TEST(Materials, NameTheClampedConditions) {
+  const ListedCase endings[] = {
+      {"air 150C 2bar 120%rh", "(@ 100 C , 1.5 bar , 100 %rh)"},
+      {"air -40C 0.05bar -5%rh", "(@ -32 C , 0.1 bar , 0 %rh)"},
+      {"water 120C 500bar", "(@ 110 C , 500 bar)"},
+      {"water -20C 0bar", "(@ -10 C , 0 bar)"},
+      {"ethanol 80C 2bar", "(@ 50 C , 1 bar)"},
+      {"ethanol -40C", "(@ -10 C , 1 bar)"},
+      {"hg 400C", "(@ 357 C , 1 bar)"},
+      {"hg -40C", "(@ -10 C , 1 bar)"},
+      {"H2SO4 150", "(@ 100 % , 25C , 1bar)"},
+  };
+  for (const auto& [input, ending] : endings) {
+    EXPECT_THAT(Enter(input), Contains(EndsWith(std::string(ending)))) << input;
+  }
+}
+
+TEST(Materials, HandTheirConditionsOn) {
+  State state;
+  Enter("ethanol 80C 2bar 120%rh", state);
+  // Neither the acid nor a constant reads conditions.
+  Enter("H2SO4 30C 3bar", state);
+  Enter("mub 30C 3bar", state);
+  EXPECT_THAT(Enter("water", state), Contains(EndsWith("(@ 50 C , 2 bar)")));
+  Enter("air", state);
+  EXPECT_THAT(Enter("water 30C", state), Contains(EndsWith("(@ 30 C , 1.5 bar)")));
+  EXPECT_EQ(state.gAirHumidity, 100);
+}
+
+}  // namespace
+}  // namespace vardelo
