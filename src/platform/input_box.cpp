@@ -10,6 +10,8 @@ namespace vardelo {
 namespace {
 
 constexpr int kRowHeight = 20;
+// The time that wrapping by words takes grows with the square of the longest word.
+constexpr int kMaxWordWrapLength = 500;
 
 struct NamedKey {
   Qt::Key code;
@@ -50,10 +52,19 @@ InputBox::InputBox(const WindowEvents& events, QWidget* parent)
     : QPlainTextEdit(parent), events_(events) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   document()->setDocumentMargin(0);
-  setViewportMargins(2, 0, 0, 0);
+  // A margin at the left only, in the colour of the box. The pixel gained at the bottom is one
+  // that Qt wants below the last row, or it lets that row scroll out of sight.
+  setViewportMargins(2, 0, 0, -1);
   viewport()->setAutoFillBackground(false);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
+
+  // This signal comes before the text is laid out.
+  connect(document(), &QTextDocument::contentsChange, this, [this] {
+    const bool byWords = document()->characterCount() <= kMaxWordWrapLength;
+    setWordWrapMode(byWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                            : QTextOption::WrapAnywhere);
+  });
 }
 
 // toPlainText would turn a no-break space into a blank.
@@ -72,7 +83,7 @@ void InputBox::FitHeight(int rows, int room) {
   const int textRows = std::max(1, line.lineCount());
   const int frame = 2 * frameWidth();
 
-  int height = std::min(std::max(rows, textRows) * kRowHeight, room);
+  int height = std::min(std::max(rows * kRowHeight, textHeight + frame), room);
   const bool scrolls = textHeight + frame > room;
   if (scrolls) height -= (height - frame) % (textHeight / textRows);
   setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

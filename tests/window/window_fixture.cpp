@@ -59,7 +59,7 @@ QPoint WindowTest::CentreOf(const QWidget& control) const {
 }
 
 QPoint WindowTest::LineOf(const QListWidget& list, int row) const {
-  return list.viewport()->mapTo(form, {40, list.visualItemRect(list.item(row)).center().y()});
+  return list.viewport()->mapTo(form, QPoint(40, list.visualItemRect(list.item(row)).center().y()));
 }
 
 void WindowTest::Click(QPoint point) const {
