@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/normalize.h"
+#include "families/decibels.h"
 #include "families/whole_numbers.h"
 #include "numeric/expression.h"
 #include "numeric/number_base.h"
-#include "numeric/number_text.h"
 #include "state/messages.h"
 
 namespace vardelo {
@@ -26,13 +26,6 @@ void ListFractionAndDecimal(double value, ResultList& out) {
   out.Blank();
   out.FractionLine(value);
   out.Decimal(value);
-}
-
-void ListDecibels(double ratio, ResultList& out) {
-  out.Blank();
-  out.Line(RoundToDecimals(10 * Log10Abs(ratio), 0), u"   dB   [decibel]  (10*LOG10, ~)");
-  out.Line(RoundToDecimals(20 * Log10Abs(ratio), 0),
-           u"   dB   [decibel]  (amplitude, 20*LOG10, ~)");
 }
 
 }  // namespace

@@ -65,8 +65,6 @@ constexpr MagnitudeBand kInternationalBands[] = {
      }},
 };
 
-constexpr double kAdmiraltyMile = 1853.184;  // m
-
 constexpr MagnitudeBand kAdmiraltyBands[] = {
     {50,
      {

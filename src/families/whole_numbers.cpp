@@ -6,12 +6,13 @@
 namespace vardelo {
 
 void ListInBases(double value, ResultList& out) {
-  out.Line(FormatInBase(value, 2), u"     base 2   [bin, b, binary]");
-  out.Line(FormatInBase(value, 4), u"     base 4");
-  out.Line(FormatInBase(value, 8), u"     base 8   [oct, o, octal]");
-  out.Line(FormatInBase(value, 16), u"     base 16   [hex, h]");
-  out.Line(FormatInBase(value, 32), u"     base 32");
-  out.Line(FormatInBase(value, 64), u"     base 64");
+  const auto digits = [value](int radix) { return value == 0 ? u"0" : FormatInBase(value, radix); };
+  out.Line(digits(2), u"     base 2   [bin, b, binary]");
+  out.Line(digits(4), u"     base 4");
+  out.Line(digits(8), u"     base 8   [oct, o, octal]");
+  out.Line(digits(16), u"     base 16   [hex, h]");
+  out.Line(digits(32), u"     base 32");
+  out.Line(digits(64), u"     base 64");
 }
 
 void ListRomanNumeral(double value, ResultList& out) {

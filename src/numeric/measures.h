@@ -15,6 +15,7 @@ inline constexpr double kYard = 0.9144;
 inline constexpr double kMile = 1609.344;
 inline constexpr double kSurveyMile = 1609.34721869444;
 inline constexpr double kSeaMile = 1852;
+inline constexpr double kAdmiraltyMile = 1853.184;
 
 inline constexpr double gPoundInKilograms = 0.45359237;
 

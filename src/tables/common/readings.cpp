@@ -4,6 +4,11 @@
 #include "numeric/prefix.h"
 
 namespace vardelo {
+namespace {
+
+constexpr double kMilliToMega = 1e9;
+
+}  // namespace
 
 double PrefixStep(double value, const State& state) {
   return value * PrefixFactor(state.gUnit1(), state.typedText);
@@ -11,15 +16,21 @@ double PrefixStep(double value, const State& state) {
 
 void LowerCaseMegaRule(std::initializer_list<TextView> pairs, Listing listMain, Listing listMilli,
                        double value, const State& state, ResultList& out) {
-  if (!ContainsAny(state.typedText, pairs)) {
-    listMain(value, state, out);
-    return;
-  }
-  constexpr double kMilliToMega = 1e9;
-  const double asMega = value * kMilliToMega;
-  listMain(asMega, state, out);
+  ListMegaThenMilli(pairs, listMain, listMilli, LowerCaseMegaStep(pairs, value, state), state, out);
+}
+
+double LowerCaseMegaStep(std::initializer_list<TextView> pairs, double value, const State& state) {
+  return ContainsAny(state.typedText, pairs) ? value * kMilliToMega : value;
+}
+
+double ListMegaThenMilli(std::initializer_list<TextView> pairs, Listing listMain, Listing listMilli,
+                         double value, const State& state, ResultList& out) {
+  listMain(value, state, out);
+  if (!ContainsAny(state.typedText, pairs)) return value;
+  const double asMilli = value / kMilliToMega;
   out.Separator();
-  listMilli(asMega / kMilliToMega, state, out);
+  listMilli(asMilli, state, out);
+  return asMilli;
 }
 
 void GravityHeader(const State& state, ResultList& out) {

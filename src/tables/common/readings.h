@@ -17,6 +17,12 @@ double PrefixStep(double value, const State& state);
 void LowerCaseMegaRule(std::initializer_list<TextView> pairs, Listing listMain, Listing listMilli,
                        double value, const State& state, ResultList& out);
 
+// The two halves of LowerCaseMegaRule, for a block that computes between them or after them. The
+// second takes the value as the first left it, and returns the reading that it listed last.
+double LowerCaseMegaStep(std::initializer_list<TextView> pairs, double value, const State& state);
+double ListMegaThenMilli(std::initializer_list<TextView> pairs, Listing listMain, Listing listMilli,
+                         double value, const State& state, ResultList& out);
+
 // Names the gravity with which the weight-force lines below it are computed.
 void GravityHeader(const State& state, ResultList& out);
 

@@ -6,7 +6,20 @@ namespace vardelo {
 
 const UnitTable& FirstTable() {
   static const UnitTable table({
+      LetterABlocks(),
+      SoundLevelBlocks(),
+      AccelerationBlocks(),
+      AngleBlocks(),
+      AreaBlocks(),
+      ViscosityBlocks(),
       MileBlocks(),
+      MetricLengthBlocks(),
+      ImperialLengthBlocks(),
+      ReciprocalLengthBlocks(),
+      VolumeFlowBlocks(),
+      SpeedBlocks(),
+      TemperatureBlocks(),
+      DurationBlocks(),
   });
   return table;
 }

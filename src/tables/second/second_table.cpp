@@ -6,7 +6,24 @@ namespace vardelo {
 
 const UnitTable& SecondTable() {
   static const UnitTable table({
-
+      VolumeBlocks(),
+      SingleSystemVolumeBlocks(),
+      TraditionalVolumeBlocks(),
+      FuelConsumptionBlocks(),
+      SingleSystemMassBlocks(),
+      MassBlocks(),
+      TonBlocks(),
+      MassDistributionBlocks(),
+      DensityBlocks(),
+      MassFlowBlocks(),
+      ForceBlocks(),
+      PressureBlocks(),
+      NumberBaseBlocks(),
+      DynamicViscosityBlocks(),
+      EnergyBlocks(),
+      HeatEnergyBlocks(),
+      EnergyDensityBlocks(),
+      SpecificConsumptionBlocks(),
   });
   return table;
 }

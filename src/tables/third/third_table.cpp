@@ -6,7 +6,26 @@ namespace vardelo {
 
 const UnitTable& ThirdTable() {
   static const UnitTable table({
-
+      SpecificEnergyBlocks(),
+      SpecificHeatBlocks(),
+      PowerBlocks(),
+      HeatFluxBlocks(),
+      HeatTransferBlocks(),
+      ThermalConductivityBlocks(),
+      SolidMechanicsBlocks(),
+      CurrentBlocks(),
+      VoltageBlocks(),
+      ResistanceBlocks(),
+      ResistivityBlocks(),
+      ChargeBlocks(),
+      CapacitanceInductanceBlocks(),
+      MagnetismBlocks(),
+      RadiationBlocks(),
+      LightBlocks(),
+      FrequencyBlocks(),
+      DegreeReadingBlocks(),
+      DataSizeBlocks(),
+      RatioBlocks(),
   });
   return table;
 }

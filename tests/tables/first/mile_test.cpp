@@ -19,7 +19,22 @@ TEST(Mile, MeetsItsDefinitions) {
       {"2 milles", "3.218688   km"},
       {"1/8 meile", "660   ft  (US survey)"},
       {"-1 meilen", "-1852   m"},
+      {"2 nautical miles", "3704   m"},
+      {"1 sea mile", "6080   ft"},
+      {"1 league", "5.556   km"},
+      {"1 league", "4.828032   km"},
+      {"1 sq mi", "27878400   ft2   (sq. foot)"},
+      {"1 sq mi", "3.429904   km2"},
+      {"1 cubic mile", "147197952000   ft3  (cubic foot)"},
+      {"1 cubic sea mile", "6352182208   m3"},
   });
+}
+
+TEST(Mile, SquaredOrCubedHasOneReadingOnlyAtSea) {
+  EXPECT_EQ(Enter("2 square miles").size(), 23);
+  EXPECT_EQ(Enter("2 cu mi").size(), 23);
+  EXPECT_EQ(Enter("2 sq nautical mile").size(), 7);
+  EXPECT_EQ(Enter("2 sea mile3").size(), 7);
 }
 
 }  // namespace

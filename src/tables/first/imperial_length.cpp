@@ -1,0 +1,216 @@
+#include "families/listers.h"
+#include "tables/first/blocks.h"
+#include "tables/first/factors.h"
+
+namespace vardelo {
+namespace {
+
+// The yard, in metres.
+constexpr Unit kYardUnits[] = {
+    {{u"yard", u"yd"}, Times<kYard>},
+};
+
+void ListYards(double metres, const State&, ResultList& out) {
+  out.Fraction(metres / kMile, u"   mile");
+  out.Decimal(metres / 1000, u"   km");
+  out.Decimal(metres, u"   m");
+  out.Fraction(metres / kYard, u"   yd  [yard]");
+  out.Fraction(metres / kFoot, u"   ft  [foot, Fuss, pied]");
+  out.Decimal(metres / 0.01, u"   cm");
+  out.Decimal(metres / 0.001, u"   mm");
+  out.Fraction(metres / gInchInMetres, u"   in  [inch, Zoll, pouce]");
+}
+
+// A foot may be international or US survey, and inches may follow it: "6 ft 2 in".
+constexpr Unit kFootUnits[] = {
+    {{u"foot", u"feet", u"ft", u"pied", u"fus"}, AsTyped},
+};
+
+struct FootReading {
+  double metres;
+  double otherFootInMetres;
+  TextView beforeInches;
+  TextView label;
+  TextView otherFootLabel;
+  TextView inchLabel;
+};
+
+constexpr FootReading kInternationalFeet = {
+    .metres = kFoot,
+    .otherFootInMetres = kSurveyFoot,
+    .beforeInches = u" ft  ",
+    .label = u"   ft  [foot, Fuss, pied, ']",
+    .otherFootLabel = u"   ft  (US survey)",
+    .inchLabel = u"   in  [inch, Zoll, pouce, '']",
+};
+
+constexpr FootReading kSurveyFeet = {
+    .metres = kSurveyFoot,
+    .otherFootInMetres = kFoot,
+    .beforeInches = u" ft  (US survey)  ",
+    .label = u"   ft  (US survey)",
+    .otherFootLabel = u"   ft  (Int.)",
+    .inchLabel = u"   in  [inch, Zoll, pouce]",
+};
+
+bool InchesAreMarked(const State& state) {
+  return state.gUnit2().starts_with(u'i') || state.gUnit2().starts_with(u"''");
+}
+
+// Returns the length in metres.
+double ListFootReading(const FootReading& foot, double feet, double inches, const State& state,
+                       ResultList& out) {
+  const double metres = feet * foot.metres + inches * gInchInMetres;
+  if (InchesAreMarked(state)) out.Decimal(feet, foot.beforeInches, FractionText{inches}, u" in");
+  out.Decimal(metres / foot.metres, foot.label);
+  out.Fraction(metres / foot.otherFootInMetres, foot.otherFootLabel);
+  out.Fraction(metres / gInchInMetres, foot.inchLabel);
+  out.Decimal(metres, u"   m");
+  out.Decimal(metres * 100, u"   cm");
+  out.Decimal(metres * 1000, u"   mm");
+  return metres;
+}
+
+void ListInLongerUnits(double metres, ResultList& out) {
+  out.Fraction(metres / kYard, u"   yd  [yard]");
+  out.Fraction(metres / kMile, u"   mile");
+  out.Fraction(metres / kSurveyMile, u"   mile  (US survey)");
+  out.Fraction(metres / kSeaMile, u"   sea mile   (nautical, Int.)");
+  out.Decimal(metres / 1000, u"   km");
+}
+
+// The number after the feet, unless its word can be none of inch, pouce and Zoll.
+double InchesAfterFeet(const State& state) {
+  const char16_t initial = CharAt(state.gUnit2(), 0);
+  return IsSmallLetter(initial) && !Contains(u"ipz", initial) ? 0 : state.gValue2();
+}
+
+void ListFeet(double feet, const State& state, ResultList& out) {
+  const double inches = InchesAfterFeet(state);
+  const double metres = ListFootReading(kInternationalFeet, feet, inches, state, out);
+  ListInLongerUnits(metres, out);
+  out.Separator();
+  const double surveyMetres = ListFootReading(kSurveyFeet, feet, inches, state, out);
+  ListInLongerUnits(surveyMetres, out);
+}
+
+// The apostrophe marks feet or minutes, so the number after it is inches or seconds.
+constexpr Unit kApostropheUnits[] = {
+    {{u"'"}, AsTyped},
+};
+
+void ListFeetAndMinutes(double value, const State& state, ResultList& out) {
+  ListFootReading(kInternationalFeet, value, state.gValue2(), state, out);
+  out.Separator();
+  ListFootReading(kSurveyFeet, value, state.gValue2(), state, out);
+  out.Separator();
+
+  const double minutes = value + state.gValue2() / 60;
+  if (InchesAreMarked(state)) {
+    out.Line(u"0 °  ", DecimalText{value}, u" '  ", DecimalText{state.gValue2()}, u" ''");
+  }
+  out.Decimal(minutes / 60, u"   °  [deg]");
+  out.Decimal(minutes, u"   '");
+  out.Fraction(Radians(minutes / 60), u"   rad");
+  out.Separator();
+  out.Decimal(minutes, u"   '   [min, minute]");
+  out.Decimal(minutes / 60, u"   h   [hr, hour, Stunde, heure]");
+}
+
+// Length, in inches.
+constexpr Unit kInchUnits[] = {
+    {{u"inch", u"inche", u"in", u"pouce", u"zoll"}, AsTyped},
+    {{u"muin", u"muinch", u"muinche", u"microinch", u"microinche"}, Over<1e6>},
+};
+
+void ListInches(double inches, const State&, ResultList& out) {
+  out.Fraction(inches * gInchInMetres / kMile, u"   mile");
+  out.Decimal(inches * 2.54e-5, u"   km");
+  out.Decimal(inches * gInchInMetres, u"   m");
+  out.Decimal(inches * (gInchInMetres / kYard), u"   yd  [yard]");
+  out.Fraction(inches * (gInchInMetres / kFoot), u"   ft  [foot, Fuss, pied]");
+  out.Decimal(inches * 2.54, u"   cm");
+  out.Decimal(inches * 25.4, u"   mm");
+  out.Decimal(inches * 25400, u"   mum  [micron, µm]");
+  out.Fraction(inches, u"   in  [inch, Zoll, pouce, '']");
+  out.Decimal(inches * 1000, u"   mil");
+  out.Decimal(inches * 1e6, u"   microinch   [muin, µin]");
+}
+
+// Two apostrophes mark inches or seconds of arc.
+constexpr Unit kDoubleApostropheUnits[] = {
+    {{u"''"}, AsTyped},
+};
+
+void ListInchesAndArcSeconds(double value, const State& state, ResultList& out) {
+  ListInches(value, state, out);
+  out.Separator();
+  out.Decimal(value / 60, u"   '");
+  out.Decimal(value, u"   ''");
+  out.Decimal(value / 3600, u"   °  [deg]");
+  out.Fraction(Radians(value / 3600), u"   rad");
+}
+
+// The surveyor's chain has a hundred links, and is Ramsden's of 100 feet or Gunter's of 66.
+constexpr Unit kChainUnits[] = {
+    {{u"chain", u"ch"}, AsTyped},
+};
+constexpr Unit kLinkUnits[] = {
+    {{u"link", u"lk"}, AsTyped},
+};
+
+void ListChains(double chains, const State&, ResultList& out) {
+  ListImperialLengths(chains, 100, out);
+  ListImperialLengths(chains, 66, out);
+}
+
+void ListLinks(double links, const State&, ResultList& out) {
+  ListImperialLengths(links, 1, out);
+  ListImperialLengths(links, 0.66, out);
+}
+
+// Gives the size of the unit alone: the lister takes it apart from the typed value.
+template <auto feet>
+double FeetLong(double, const State&) {
+  return feet;
+}
+
+// The old measures, and those of the printer.
+constexpr Unit kOldMeasureUnits[] = {
+    {{u"cable", u"cable length"}, FeetLong<720>},
+    {{u"fur", u"furlong"}, FeetLong<660>},
+    {{u"skein"}, FeetLong<360>},
+    {{u"rope"}, FeetLong<20>},
+    {{u"rd", u"rod", u"pole", u"perch", u"perche"}, FeetLong<16.5>},
+    {{u"fath", u"fathom"}, FeetLong<6>},
+    {{u"ell"}, FeetLong<3.75>},
+    {{u"pace"}, FeetLong<2.5>},
+    {{u"cubit"}, FeetLong<1.5>},
+    {{u"span", u"quarter"}, FeetLong<0.75>},
+    {{u"hand", u"main"}, FeetLong<1.0 / 3>},
+    {{u"palm"}, FeetLong<0.25>},
+    {{u"pica"}, FeetLong<1 / 72.27>},
+    {{u"line", u"ligne", u"linie", u"linien"}, FeetLong<1.0 / 144>},
+    {{u"point", u"punkt", u"punkte"}, FeetLong<1 / 867.24>},
+};
+
+void ListOldMeasure(double feetPerUnit, const State& state, ResultList& out) {
+  ListImperialLengths(state.gValue1(), feetPerUnit, out);
+}
+
+}  // namespace
+
+std::vector<UnitBlock> ImperialLengthBlocks() {
+  return {
+      {kYardUnits, ListYards},
+      {kFootUnits, ListFeet},
+      {kApostropheUnits, ListFeetAndMinutes},
+      {kInchUnits, ListInches},
+      {kDoubleApostropheUnits, ListInchesAndArcSeconds},
+      {kChainUnits, ListChains},
+      {kLinkUnits, ListLinks},
+      {kOldMeasureUnits, ListOldMeasure},
+  };
+}
+
+}  // namespace vardelo
