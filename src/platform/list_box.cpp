@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -13,7 +14,8 @@ class EvenRows : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.lineSpacing()};
+    return {QStyledItemDelegate::sizeHint(option, index).width(),
+            qRound(QFontMetricsF(option.font).lineSpacing())};
   }
 };
 
