@@ -95,7 +95,7 @@ class Form1 : public Window {
 
   std::string InputLine() const override { return text1_.Line().toStdString(); }
   void SetInputLine(std::string_view utf8) override {
-    text1_.SetLine(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
+    text1_.SetLine(QString::fromUtf8(QByteArrayView(utf8)));
   }
   void SetInputRows(int rows) override {
     inputRows_ = rows;

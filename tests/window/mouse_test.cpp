@@ -4,6 +4,8 @@ namespace vardelo {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 using Mouse = WindowTest;
 
 TEST_F(Mouse, AClickCopiesTheWholeLineAndLeavesTheFocus) {
@@ -31,7 +33,7 @@ TEST_F(Mouse, AnOverlinedNumeralIsCopiedAndReadBack) {
   DoubleClick(LineOf(List1(), 9));
   EXPECT_EQ(Clipboard(), "V\u0305      (roman)");
   EXPECT_EQ(Input(), "V\u0305   ");
-  EXPECT_THAT(Results(), testing::Contains(testing::StartsWith("5000 ")));
+  EXPECT_THAT(Results(), testing::Contains(StartsWith("5000 ")));
 }
 
 TEST_F(Mouse, ClicksOnNoLineDoNothing) {
@@ -72,6 +74,20 @@ TEST_F(Mouse, AnExampleIsEnteredAndTheListHiddenAgain) {
   EXPECT_TRUE(Label7().isVisible());
   Press(Qt::Key_Up);
   EXPECT_EQ(Input(), "129");
+}
+
+TEST_F(Mouse, EveryExampleIsAnswered) {
+  for (int row = 0; row < 14; ++row) {
+    Click(CentreOf(Label7()));
+    Click(LineOf(List2(), row));
+    ASSERT_THAT(Results(), Not(IsEmpty())) << "row " << row;
+    // A Roman numeral is read only after the apology that it is no constant.
+    if (Input() == " MCMXCVIII") {
+      EXPECT_THAT(Results(), testing::Contains(StartsWith("1998 ")));
+    } else {
+      EXPECT_THAT(Results(), Not(testing::Contains(StartsWith(" Sorry!")))) << Input();
+    }
+  }
 }
 
 TEST_F(Mouse, TheEndOfADoubleClickMissesWhatItsStartUncovered) {
