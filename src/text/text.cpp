@@ -13,6 +13,20 @@ char16_t LowerCaseOf(char16_t c) {
   return c == 159 ? u'ÿ' : c;
 }
 
+template <typename String, typename View>
+void ReplaceAllIn(String& text, View sought, View replacement) {
+  size_t found = text.find(sought);
+  if (found == String::npos) return;
+
+  String replaced;
+  size_t copied = 0;
+  for (; found != String::npos; found = text.find(sought, copied)) {
+    replaced.append(text, copied, found - copied).append(replacement);
+    copied = found + sought.size();
+  }
+  text = std::move(replaced.append(text, copied));
+}
+
 }  // namespace
 
 Text ToLower(TextView text) {
@@ -36,16 +50,11 @@ TextView Trim(TextView text) {
 }
 
 void ReplaceAll(Text& text, TextView sought, TextView replacement) {
-  size_t found = text.find(sought);
-  if (found == Text::npos) return;
+  ReplaceAllIn(text, sought, replacement);
+}
 
-  Text replaced;
-  size_t copied = 0;
-  for (; found != Text::npos; found = text.find(sought, copied)) {
-    replaced.append(text, copied, found - copied).append(replacement);
-    copied = found + sought.size();
-  }
-  text = std::move(replaced.append(text, copied));
+void ReplaceAll(std::string& utf8, std::string_view sought, std::string_view replacement) {
+  ReplaceAllIn(utf8, sought, replacement);
 }
 
 void RemoveAll(Text& text, TextView characters) {

@@ -48,6 +48,7 @@ TextView Trim(TextView text);
 
 // One pass from left to right; what was put in is not searched again.
 void ReplaceAll(Text& text, TextView sought, TextView replacement);
+void ReplaceAll(std::string& utf8, std::string_view sought, std::string_view replacement);
 
 // Removes every occurrence of each of the `characters`.
 void RemoveAll(Text& text, TextView characters);
