@@ -4,7 +4,7 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
 # Liberation Sans 2 has Arial's metrics and the overline; Symbola has the control pictures.
 run_packages=(qt6-qpa-plugins fonts-liberation2 fonts-symbola)
 display_packages=(xvfb xauth xdotool)
-test_packages=(libgtest-dev libgmock-dev "${display_packages[@]}" xclip x11-xkb-utils)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev "${display_packages[@]}" xclip x11-xkb-utils)
 sanitizer_packages=(clang-19 libclang-rt-19-dev)
 lint_packages=(clang-format-19 clang-tidy-19)
 

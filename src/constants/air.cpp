@@ -11,9 +11,9 @@
 namespace vardelo {
 namespace {
 
-constexpr double kAtmosphereInMillibars = 1013.25;
+constexpr double kAtmosphereInMillibars = kAtmosphere / 100;
 constexpr double kMillibarsPerMmHg = kAtmosphereInMillibars / 760;
-constexpr double kPascalsPerMmHg = 101325.0 / 760;
+constexpr double kPascalsPerMmHg = kAtmosphere / 760;
 constexpr double kRoundedPsiPerBar = 14.50377;
 
 constexpr double kDryAirDensity = 1.2929;    // kg/m3, at 0 °C and one atmosphere
@@ -64,8 +64,8 @@ void ListAirDensity(const MoistAir& air, ResultList& out) {
   const double vapourRelief = kVapourLightness * air.SaturationMillibars() * air.humidity / 100;
   const double density =
       RoundToDecimals(dryDensity * (air.Millibars() - vapourRelief) / kAtmosphereInMillibars, 4);
-  out.Line(density, u"  kg/m3    (@ ", air.Kelvins(), u" K , ",
-           RoundToDecimals(air.bars * kPascalsPerBar, 0), u" Pa , ", air.humidity, u" %rh)");
+  out.Line(density, u"  kg/m3    (@ ", air.Kelvins(), u" K , ", RoundToDecimals(air.bars * kBar, 0),
+           u" Pa , ", air.humidity, u" %rh)");
   out.Line(density / 1000, u"  g/cm3    (@ ", air.celsius, u" C , ", air.bars, u" bar , ",
            air.humidity, u" %rh)");
 }

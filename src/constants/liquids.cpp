@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "constants/blocks.h"
 #include "constants/materials.h"
 #include "numeric/measures.h"
@@ -12,11 +10,8 @@
 namespace vardelo {
 namespace {
 
-constexpr double kAtmosphereInBars = 1.01325;
-constexpr double kPsiPerBar = 14.5037737730209;
-
 double ShownPoundsPerCubicFoot(double density) {
-  return RoundToDecimals(density * 1000 / gPoundInKilograms * std::pow(kFoot, 3), 3);
+  return RoundToDecimals(density * 1000 / gPoundInKilograms * kCubicFoot, 3);
 }
 
 // Water by degrees Celsius: its density at one atmosphere, its compressibility per bar and its
@@ -52,7 +47,7 @@ void ListWaterProperties(State& state, ResultList& out) {
              u" bar)");
   };
   out.Line(density * 1000, u" kg/m3    (@ ", RoundToDecimals(celsius + kZeroCelsius, 3), u" K , ",
-           RoundToDecimals(bars * kPascalsPerBar, 0), u" Pa)");
+           RoundToDecimals(bars * kBar, 0), u" Pa)");
   lineInCelsiusAndBars(density, u" g/cm3    (@ ");
   out.Line(ShownPoundsPerCubicFoot(density), u" lb/ft3    (@ ", ShownFahrenheit(celsius), u" F , ",
            RoundToDecimals(bars * kPsiPerBar, 2), u" psi)");

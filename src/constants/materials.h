@@ -10,8 +10,6 @@ namespace vardelo {
 inline constexpr TextView kDensityHeading = u"density (Dichte, densité):";
 inline constexpr TextView kOtherConditionsHint = u"for other local parameters, enter :";
 
-inline constexpr double kPascalsPerBar = 1e5;
-
 inline double ShownFahrenheit(double celsius) { return RoundToDecimals(celsius * 1.8 + 32, 3); }
 
 }  // namespace vardelo

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "families/family.h"
 #include "families/listers.h"
 #include "numeric/measures.h"
@@ -131,7 +129,7 @@ constexpr FamilyRow kSiRows[] = {
     {MultipliedBy(1e6), u"   ml   [cm3, cc]"},
 };
 
-double CubicInches(double count) { return std::pow(gInchInMetres, 3) * count; }
+double CubicInches(double count) { return kCubicInch * count; }
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
+
 // The measures that several listings share, in SI units. Their digits show in the results, so a
-// rounded form of one of them is another constant, kept beside the block that uses it.
+// rounded form of one of them is another constant.
 
 namespace vardelo {
 
@@ -9,15 +11,37 @@ namespace vardelo {
 inline constexpr double gPi = 3.14159265358979;
 
 // Lengths, in metres.
+inline constexpr double kMil = 2.54e-5;
 inline constexpr double gInchInMetres = 0.0254;
 inline constexpr double kFoot = 0.3048;
+inline constexpr double kSurveyFoot = 1200.0 / 3937;
 inline constexpr double kYard = 0.9144;
 inline constexpr double kMile = 1609.344;
 inline constexpr double kSurveyMile = 1609.34721869444;
 inline constexpr double kSeaMile = 1852;
 inline constexpr double kAdmiraltyMile = 1853.184;
 
+// Areas, in square metres.
+inline const double kSquareMillimetre = std::pow(0.001, 2);
+inline const double kSquareCentimetre = std::pow(0.01, 2);
+inline const double kSquareInch = std::pow(gInchInMetres, 2);
+inline const double kSquareFoot = std::pow(kFoot, 2);
+inline const double kSquareYard = std::pow(kYard, 2);
+
+// Volumes, in cubic metres.
+inline const double kCubicCentimetre = std::pow(0.01, 3);
+inline const double kCubicMil = std::pow(kMil, 3);
+inline const double kCubicInch = std::pow(gInchInMetres, 3);
+inline const double kCubicFoot = std::pow(kFoot, 3);
+inline const double kCubicYard = std::pow(kYard, 3);
+inline constexpr double kUsGallon = 0.003785411784;
+inline constexpr double kRoundedUsGallon = 0.003785412;
+
+// Masses, in kilograms.
 inline constexpr double gPoundInKilograms = 0.45359237;
+inline constexpr double kOunce = gPoundInKilograms / 16;
+inline constexpr double kShortTon = gPoundInKilograms * 2000;
+inline constexpr double kSlug = 14.59388091238;
 
 // Times, in seconds.
 inline constexpr double kMinute = 60;
@@ -25,14 +49,42 @@ inline constexpr double kHour = 3600;
 inline constexpr double kDay = 86400;
 inline constexpr double kTropicalYearSeconds = 31556925.45;
 
-inline constexpr double kStandardGravity = 9.80665;      // m/s2
-inline constexpr double kZeroCelsius = 273.15;           // K
-inline constexpr double kElectronVolt = 1.60217733e-19;  // J, the 1986 value
+// Where two scales of temperature begin.
+inline constexpr double kZeroCelsius = 273.15;     // K
+inline constexpr double kZeroFahrenheit = 459.67;  // °R
 
-// Heat units, in joules.
+inline constexpr double kStandardGravity = 9.80665;  // m/s2
+inline constexpr double kDyne = 1e-5;                // N
+
+// Pressures, in pascals.
+inline constexpr double kAtmosphere = 101325;
+inline constexpr double kBar = 100000;
+inline constexpr double kPoundalPerSquareFoot = 1.488164;
+
+inline constexpr double kAtmosphereInBars = kAtmosphere / kBar;
+inline constexpr double kPsiPerBar = 14.5037737730209;  // At standard gravity.
+
+// Energies, in joules.
+inline constexpr double kElectronVolt = 1.60217733e-19;  // The value of 1986.
+inline constexpr double kErg = 1e-7;
+inline constexpr double kKilowattHour = 1000 * kHour;
 inline constexpr double kInternationalBtu = 1055.05585262;
 inline constexpr double kInternationalCalorie = 4.1868;
+inline constexpr double kMeanBtu = 1055.87;
 inline constexpr double kThermochemicalBtu = 1054.35026448889;
 inline constexpr double kThermochemicalCalorie = 4.184;
+inline constexpr double kThermochemicalKilocalorie = 4184;
+
+// The CGS electrical units: "ab" is the electromagnetic system, "stat" the electrostatic one.
+// Each of these serves two quantities, whose SI units differ only by the second.
+inline constexpr double kAbampere = 10;              // A; also the abcoulomb in C
+inline constexpr double kStatampere = 3.335641e-10;  // A; also the statcoulomb in C
+inline constexpr double kAbohm = 1e-9;               // ohm; also the abhenry in H
+inline constexpr double kStatohm = 898755200000;     // ohm; also the stathenry in H
+inline constexpr double kAbmho = 1e9;                // S; also the abfarad in F
+inline constexpr double kStatmho = 1.11265e-12;      // S; also the statfarad in F
+inline constexpr double kGauss = 1e-4;               // T
+
+constexpr double Radians(double degrees) { return degrees / 360 * 2 * gPi; }
 
 }  // namespace vardelo

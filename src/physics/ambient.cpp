@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "numeric/measures.h"
+
 namespace vardelo {
 namespace {
 
@@ -29,9 +31,9 @@ std::optional<double> InCelsius(const InputSlot& slot) {
 std::optional<double> InBar(const InputSlot& slot) {
   if (slot.unit == u"bar") return slot.value;
   if (slot.unit == u"hpa" || slot.unit == u"mbar") return slot.value / 1000;
-  if (slot.unit == u"psi") return slot.value / 14.5037737730209;
+  if (slot.unit == u"psi") return slot.value / kPsiPerBar;
   if (slot.unit == u"mmhg") return slot.value / 750.064;
-  if (slot.unit == u"atm") return slot.value * 1.01325;
+  if (slot.unit == u"atm") return slot.value * kAtmosphereInBars;
   return std::nullopt;
 }
 

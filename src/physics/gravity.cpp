@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/measures.h"
 #include "numeric/number_text.h"
 
 namespace vardelo {

@@ -1,7 +1,7 @@
 #include "tables/common/readings.h"
 
 #include "numeric/number_text.h"
-#include "numeric/prefix.h"
+#include "tables/common/weights.h"
 
 namespace vardelo {
 namespace {
@@ -10,13 +10,10 @@ constexpr double kMilliToMega = 1e9;
 
 }  // namespace
 
-double PrefixStep(double value, const State& state) {
-  return value * PrefixFactor(state.gUnit1(), state.typedText);
-}
-
-void LowerCaseMegaRule(std::initializer_list<TextView> pairs, Listing listMain, Listing listMilli,
-                       double value, const State& state, ResultList& out) {
-  ListMegaThenMilli(pairs, listMain, listMilli, LowerCaseMegaStep(pairs, value, state), state, out);
+double LowerCaseMegaRule(std::initializer_list<TextView> pairs, Listing listMain, Listing listMilli,
+                         double value, const State& state, ResultList& out) {
+  return ListMegaThenMilli(pairs, listMain, listMilli, LowerCaseMegaStep(pairs, value, state),
+                           state, out);
 }
 
 double LowerCaseMegaStep(std::initializer_list<TextView> pairs, double value, const State& state) {
@@ -40,8 +37,16 @@ void GravityHeader(const State& state, ResultList& out) {
   out.Blank();
 }
 
-double CalorieStep(double value, const State& state) {
-  return state.Typed(u"Cal") ? value * 1000 : value;
+void LocalGravityLine(double acceleration, const State& state, ResultList& out) {
+  out.Fraction(acceleration / state.gLocalGravity, u"   g  (@ ", state.gLatitude, u"°  ",
+               state.gAltitude, u"m)");
+}
+
+void ListMetricHorsepower(double horsepower, const State& state, ResultList& out, TextView label) {
+  const double watts = horsepower * MetricHorsepower(state);
+  out.Decimal(horsepower, label);
+  out.Decimal(watts, u"   W  [watt]");
+  out.Decimal(watts / 1000, u"   kW");
 }
 
 }  // namespace vardelo

@@ -7,11 +7,9 @@
 
 #include "state/result_list.h"
 #include "state/state.h"
+#include "tables/common/conversions.h"
 
 namespace vardelo {
-
-// Brings a typed value into the base unit of its block.
-using Conversion = double (*)(double value, const State& state);
 
 // Lists a value that is in the base unit of its block.
 using Listing = void (*)(double value, const State& state, ResultList& out);
@@ -27,18 +25,6 @@ struct UnitBlock {
   std::span<const Unit> units;
   Listing list;
 };
-
-inline double AsTyped(double value, const State&) { return value; }
-
-template <auto factor>
-double Times(double value, const State&) {
-  return value * factor;
-}
-
-template <auto divisor>
-double Over(double value, const State&) {
-  return value / divisor;
-}
 
 // Finds the block for a unit word.
 class UnitTable {

@@ -1,4 +1,5 @@
 #include "numeric/measures.h"
+#include "tables/common/readings.h"
 #include "tables/first/blocks.h"
 
 namespace vardelo {
@@ -14,11 +15,6 @@ constexpr Unit kAccelerationUnits[] = {
     {{u"ft/s2"}, Times<kFoot>},
     {{u"in/s2"}, Times<gInchInMetres>},
 };
-
-void LocalGravityLine(double acceleration, const State& state, ResultList& out) {
-  out.Fraction(acceleration / state.gLocalGravity, u"   g  (@ ", state.gLatitude, u"°  ",
-               state.gAltitude, u"m)");
-}
 
 void ListAcceleration(double acceleration, const State& state, ResultList& out) {
   out.Decimal(acceleration, u"   m/s2");

@@ -1,11 +1,10 @@
 #include <cmath>
 
 #include "families/listers.h"
+#include "numeric/measures.h"
 #include "numeric/number_text.h"
 #include "tables/common/breakdown.h"
-#include "tables/common/readings.h"
 #include "tables/first/blocks.h"
-#include "tables/first/factors.h"
 
 namespace vardelo {
 namespace {

@@ -1,17 +1,12 @@
 #include <cmath>
 
+#include "numeric/measures.h"
 #include "tables/first/blocks.h"
-#include "tables/first/factors.h"
 
 namespace vardelo {
 namespace {
 
-template <auto metres>
-double SquaresOf(double value, const State&) {
-  return value * std::pow(metres, 2);
-}
-
-double SquareMil() { return std::pow(gInchInMetres, 2) * 1e-6; }
+const double kSquareMil = kSquareInch * 1e-6;
 
 // Area, in square metres.
 constexpr Unit kSquareUnits[] = {
@@ -22,12 +17,12 @@ constexpr Unit kSquareUnits[] = {
     {{u"dm2"}, Times<0.01>},
     {{u"cm2"}, Times<1e-4>},
     {{u"mm2"}, Times<1e-6>},
-    {{u"mum2", u"micron2", u"microns2"}, SquaresOf<1e-6>},
+    {{u"mum2", u"micron2", u"microns2"}, TimesPower<1e-6, 2>},
     {{u"nm2"}, Times<1e-18>},
-    {{u"yd2", u"yard2"}, SquaresOf<kYard>},
-    {{u"ft2", u"foot2", u"feet2"}, SquaresOf<kFoot>},
-    {{u"in2", u"inch2"}, SquaresOf<gInchInMetres>},
-    {{u"mil2"}, [](double v, const State&) { return v * SquareMil(); }},
+    {{u"yd2", u"yard2"}, TimesPower<kYard, 2>},
+    {{u"ft2", u"foot2", u"feet2"}, TimesPower<kFoot, 2>},
+    {{u"in2", u"inch2"}, TimesPower<gInchInMetres, 2>},
+    {{u"mil2"}, TimesComputed<kSquareMil>},
 };
 
 void ListSquares(double area, const State&, ResultList& out) {
@@ -41,28 +36,28 @@ void ListSquares(double area, const State&, ResultList& out) {
   out.Decimal(area / std::pow(1e-6, 2), u"   mum2  [micron2, µm2]");
   out.Decimal(area * 1e18, u"   nm2");
   out.Decimal(area / std::pow(kMile, 2), u"   mi2  (sq. mile, Internat.)");
-  out.Decimal(area / std::pow(kYard, 2), u"   yd2  (sq. yard)");
-  out.Decimal(area / std::pow(kFoot, 2), u"   ft2  (sq. foot)");
-  out.Decimal(area / std::pow(gInchInMetres, 2), u"   in2  (sq. inch)");
-  out.Decimal(area / SquareMil(), u"   mil2");
+  out.Decimal(area / kSquareYard, u"   yd2  (sq. yard)");
+  out.Decimal(area / kSquareFoot, u"   ft2  (sq. foot)");
+  out.Decimal(area / kSquareInch, u"   in2  (sq. inch)");
+  out.Decimal(area / kSquareMil, u"   mil2");
 }
 
 constexpr double kCircularMil = 5.067075e-10;  // m2
 constexpr double kDarcy = 9.869233e-13;        // m2
 constexpr double kBarn = 1e-28;                // m2
 
-double Acre() { return std::pow(12 * gInchInMetres, 2) * 43560; }
-double Township() { return std::pow(kMile, 2) * 36; }
+const double kAcre = std::pow(12 * gInchInMetres, 2) * 43560;  // m2
+const double kTownship = std::pow(kMile, 2) * 36;              // m2
 
 template <auto count>
 double PerAcre(double value, const State&) {
-  return value * (Acre() / count);
+  return value * (kAcre / count);
 }
 
 // The areas that have names of their own, in square metres.
 constexpr Unit kNamedAreaUnits[] = {
-    {{u"township"}, [](double v, const State&) { return v * Township(); }},
-    {{u"stion"}, SquaresOf<kMile>},  // "section", after the parser has shortened its "sec".
+    {{u"township"}, TimesComputed<kTownship>},
+    {{u"stion"}, TimesPower<kMile, 2>},  // "section", after the parser has shortened its "sec".
     {{u"ha", u"hektar", u"hectare", u"hektare"}, Times<1e4>},
     {{u"ar", u"are", u"aren"}, Times<100>},
     {{u"ca", u"centare"}, AsTyped},
@@ -79,21 +74,21 @@ constexpr Unit kNamedAreaUnits[] = {
 
 void ListNamedAreas(double area, const State&, ResultList& out) {
   if (area > 1) {
-    out.Fraction(area / Township(), u"   township");
+    out.Fraction(area / kTownship, u"   township");
     out.Fraction(area / std::pow(kMile, 2), u"   mi2  [sq. mile, section]");
     out.Decimal(area / 1e6, u"   km2");
   }
   out.Fraction(area / 1e4, u"   ha  [hectare, hm2]");
-  out.Fraction(area / Acre(), u"   acre");
+  out.Fraction(area / kAcre, u"   acre");
   out.Fraction(area / 100, u"   a  [ar, are, dam2]");
-  out.Fraction(area / (Acre() / 4), u"   rood   (GB)");
-  out.Fraction(area / (Acre() / 10), u"   chain2   (Gunter)");
-  out.Fraction(area / (Acre() / 160), u"   rod2  [sq. rod, perche2]");
+  out.Fraction(area / (kAcre / 4), u"   rood   (GB)");
+  out.Fraction(area / (kAcre / 10), u"   chain2   (Gunter)");
+  out.Fraction(area / (kAcre / 160), u"   rod2  [sq. rod, perche2]");
   out.Decimal(area, u"   m2  [ca, centare]");
-  out.Fraction(area / std::pow(kYard, 2), u"   yd2  (sq. yard)");
-  out.Fraction(area / std::pow(kFoot, 2), u"   ft2  (sq. foot)");
-  out.Fraction(area / (Acre() / 1e5), u"   link2  (Gunter)");
-  out.Fraction(area / std::pow(gInchInMetres, 2), u"   in2  (sq. inch)");
+  out.Fraction(area / kSquareYard, u"   yd2  (sq. yard)");
+  out.Fraction(area / kSquareFoot, u"   ft2  (sq. foot)");
+  out.Fraction(area / (kAcre / 1e5), u"   link2  (Gunter)");
+  out.Fraction(area / kSquareInch, u"   in2  (sq. inch)");
   out.Decimal(area * 1e4, u"   cm2");
   out.Fraction(area / kCircularMil, u"   circ mil  [circular mil]");
   out.Fraction(area / std::pow(kMil, 2), u"   mil2");

@@ -6,6 +6,7 @@
 #include "numeric/number_base.h"
 #include "numeric/number_text.h"
 #include "tables/common/breakdown.h"
+#include "tables/common/readings.h"
 #include "tables/first/blocks.h"
 
 // Every block here has the second as its base unit.
@@ -32,7 +33,7 @@ void ListShortTime(double seconds, const State&, ResultList& out) {
   out.Decimal(seconds / 1e-12, u"   ps");
 }
 
-// Also the German horsepower, which lifts 75 kg by one metre in a second.
+// Also the German horsepower.
 constexpr Unit kPicosecondUnits[] = {
     {{u"ps"}, Times<1e-12>},
 };
@@ -40,10 +41,7 @@ constexpr Unit kPicosecondUnits[] = {
 void ListPicosecondsAndHorsepower(double seconds, const State& state, ResultList& out) {
   ListShortTime(seconds, state, out);
   out.Separator();
-  const double watts = 75 * state.gLocalGravity * state.gValue1();
-  out.Decimal(state.gValue1(), u"   hp  [horsepower, CV, PS]  (metric)");
-  out.Decimal(watts, u"   W  [watt]");
-  out.Decimal(watts / 1000, u"   kW");
+  ListMetricHorsepower(state.gValue1(), state, out, u"   hp  [horsepower, CV, PS]  (metric)");
 }
 
 // These words also count in the further pairs of "1 y 2 weeks 3 days".
@@ -112,8 +110,8 @@ void ListTime(double seconds, ResultList& out) {
 
 void ListSteres(double steres, ResultList& out) {
   out.Decimal(steres, u"   stere   [s, m3]");
-  out.Decimal(steres / std::pow(kYard, 3), u"   yd3  (cubic yard)");
-  out.Decimal(steres / std::pow(kFoot, 3), u"   ft3  (cubic feet)");
+  out.Decimal(steres / kCubicYard, u"   yd3  (cubic yard)");
+  out.Decimal(steres / kCubicFoot, u"   ft3  (cubic feet)");
   out.Decimal(steres / 0.001, u"   l   [liter, litre]");
 }
 
@@ -129,8 +127,8 @@ void ListMinims(double minims, ResultList& out) {
 
 void ListHenries(double henries, ResultList& out) {
   out.Decimal(henries, u"   henry   [H, V*s/A, Wb/A, kg*m2/s2/A2]");
-  out.Decimal(henries / 1e-9, u"   abhenry   [EMUinductance]");
-  out.Decimal(henries / 8.987552e11, u"   stathenry   [ESUinductance]");
+  out.Decimal(henries / kAbohm, u"   abhenry   [EMUinductance]");
+  out.Decimal(henries / kStatohm, u"   stathenry   [ESUinductance]");
 }
 
 // Reads the decimal digits of a whole number as hexadecimal ones: "126h" is 294.

@@ -1,6 +1,7 @@
 #include "families/listers.h"
+#include "numeric/measures.h"
+#include "tables/common/readings.h"
 #include "tables/first/blocks.h"
-#include "tables/first/factors.h"
 
 namespace vardelo {
 namespace {
@@ -169,34 +170,24 @@ void ListLinks(double links, const State&, ResultList& out) {
   ListImperialLengths(links, 0.66, out);
 }
 
-// Gives the size of the unit alone: the lister takes it apart from the typed value.
-template <auto feet>
-double FeetLong(double, const State&) {
-  return feet;
-}
-
-// The old measures, and those of the printer.
+// The old measures, and those of the printer, in feet.
 constexpr Unit kOldMeasureUnits[] = {
-    {{u"cable", u"cable length"}, FeetLong<720>},
-    {{u"fur", u"furlong"}, FeetLong<660>},
-    {{u"skein"}, FeetLong<360>},
-    {{u"rope"}, FeetLong<20>},
-    {{u"rd", u"rod", u"pole", u"perch", u"perche"}, FeetLong<16.5>},
-    {{u"fath", u"fathom"}, FeetLong<6>},
-    {{u"ell"}, FeetLong<3.75>},
-    {{u"pace"}, FeetLong<2.5>},
-    {{u"cubit"}, FeetLong<1.5>},
-    {{u"span", u"quarter"}, FeetLong<0.75>},
-    {{u"hand", u"main"}, FeetLong<1.0 / 3>},
-    {{u"palm"}, FeetLong<0.25>},
-    {{u"pica"}, FeetLong<1 / 72.27>},
-    {{u"line", u"ligne", u"linie", u"linien"}, FeetLong<1.0 / 144>},
-    {{u"point", u"punkt", u"punkte"}, FeetLong<1 / 867.24>},
+    {{u"cable", u"cable length"}, Sized<720>},
+    {{u"fur", u"furlong"}, Sized<660>},
+    {{u"skein"}, Sized<360>},
+    {{u"rope"}, Sized<20>},
+    {{u"rd", u"rod", u"pole", u"perch", u"perche"}, Sized<16.5>},
+    {{u"fath", u"fathom"}, Sized<6>},
+    {{u"ell"}, Sized<3.75>},
+    {{u"pace"}, Sized<2.5>},
+    {{u"cubit"}, Sized<1.5>},
+    {{u"span", u"quarter"}, Sized<0.75>},
+    {{u"hand", u"main"}, Sized<1.0 / 3>},
+    {{u"palm"}, Sized<0.25>},
+    {{u"pica"}, Sized<1 / 72.27>},
+    {{u"line", u"ligne", u"linie", u"linien"}, Sized<1.0 / 144>},
+    {{u"point", u"punkt", u"punkte"}, Sized<1 / 867.24>},
 };
-
-void ListOldMeasure(double feetPerUnit, const State& state, ResultList& out) {
-  ListImperialLengths(state.gValue1(), feetPerUnit, out);
-}
 
 }  // namespace
 
@@ -209,7 +200,7 @@ std::vector<UnitBlock> ImperialLengthBlocks() {
       {kDoubleApostropheUnits, ListInchesAndArcSeconds},
       {kChainUnits, ListChains},
       {kLinkUnits, ListLinks},
-      {kOldMeasureUnits, ListOldMeasure},
+      {kOldMeasureUnits, ListFamilyMember<ListImperialLengths>},
   };
 }
 

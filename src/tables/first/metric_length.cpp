@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "numeric/measures.h"
 #include "tables/first/blocks.h"
-#include "tables/first/factors.h"
 
 namespace vardelo {
 namespace {

@@ -1,6 +1,6 @@
+#include "numeric/measures.h"
 #include "numeric/number_text.h"
 #include "tables/first/blocks.h"
-#include "tables/first/factors.h"
 
 // Speed, and the vapour permeance: its unit kg/Pa/s/m2 comes down to the second per metre.
 

@@ -10,8 +10,6 @@
 namespace vardelo {
 namespace {
 
-constexpr double kZeroFahrenheit = 459.67;  // °R
-
 constexpr TextView kCelsiusLabel = u"   °C  [Celsius, centigrade]";
 constexpr TextView kFahrenheitLabel = u"   °F  [Fahrenheit]";
 constexpr TextView kKelvinLabel = u"   °K  [Kelvin]";

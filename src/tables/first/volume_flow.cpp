@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "numeric/measures.h"
 #include "tables/first/blocks.h"
-#include "tables/first/factors.h"
 
 // Every block here has the cubic metre per second as its base unit.
 
@@ -18,9 +18,9 @@ void ListCubicMetres(double flow, TextView yearLabel, ResultList& out) {
 }
 
 void ListFeetAndInches(double flow, ResultList& out) {
-  out.Fraction(flow / std::pow(kFoot, 3), u"   ft3/s");
-  out.Fraction(flow / std::pow(kFoot, 3) * kHour, u"   ft3/h");
-  out.Fraction(flow / std::pow(gInchInMetres, 3), u"   in3/s");
+  out.Fraction(flow / kCubicFoot, u"   ft3/s");
+  out.Fraction(flow / kCubicFoot * kHour, u"   ft3/h");
+  out.Fraction(flow / kCubicInch, u"   in3/s");
 }
 
 template <auto perCubicMetre, auto seconds>
@@ -100,19 +100,19 @@ void ListImperialFlow(double flow, const State&, ResultList& out) {
   out.Fraction(flow / 1e-6, u"   cm3/s  [mL/s, ml/s, cc/s]");
   out.Decimal(flow / std::pow(kMile, 3) * kHour, u"   mi3/h  (Internat.)");
   out.Decimal(flow / std::pow(kSeaMile, 3) * kHour, u"   mi3/h nautical");
-  out.Fraction(flow / std::pow(kYard, 3) * kDay, u"   yd3/d");
-  out.Fraction(flow / std::pow(kYard, 3) * kHour, u"   yd3/h");
-  out.Fraction(flow / std::pow(kYard, 3) * kMinute, u"   yd3/min");
-  out.Fraction(flow / std::pow(kYard, 3), u"   yd3/s");
-  out.Fraction(flow / std::pow(kFoot, 3) * kHour, u"   ft3/h");
-  out.Fraction(flow / std::pow(kFoot, 3) * kMinute, u"   ft3/min");
-  out.Fraction(flow / std::pow(kFoot, 3), u"   ft3/s");
-  out.Fraction(flow / std::pow(gInchInMetres, 3) * kHour, u"   in3/h");
-  out.Fraction(flow / std::pow(gInchInMetres, 3) * kMinute, u"   in3/min");
-  out.Fraction(flow / std::pow(gInchInMetres, 3), u"   in3/s");
-  out.Fraction(flow / std::pow(kMil, 3) * kHour, u"   mil3/h");
-  out.Fraction(flow / std::pow(kMil, 3) * kMinute, u"   mil3/min");
-  out.Fraction(flow / std::pow(kMil, 3), u"   mil3/s");
+  out.Fraction(flow / kCubicYard * kDay, u"   yd3/d");
+  out.Fraction(flow / kCubicYard * kHour, u"   yd3/h");
+  out.Fraction(flow / kCubicYard * kMinute, u"   yd3/min");
+  out.Fraction(flow / kCubicYard, u"   yd3/s");
+  out.Fraction(flow / kCubicFoot * kHour, u"   ft3/h");
+  out.Fraction(flow / kCubicFoot * kMinute, u"   ft3/min");
+  out.Fraction(flow / kCubicFoot, u"   ft3/s");
+  out.Fraction(flow / kCubicInch * kHour, u"   in3/h");
+  out.Fraction(flow / kCubicInch * kMinute, u"   in3/min");
+  out.Fraction(flow / kCubicInch, u"   in3/s");
+  out.Fraction(flow / kCubicMil * kHour, u"   mil3/h");
+  out.Fraction(flow / kCubicMil * kMinute, u"   mil3/min");
+  out.Fraction(flow / kCubicMil, u"   mil3/s");
 }
 
 template <auto litres, auto seconds>
@@ -162,15 +162,15 @@ void ListLitreFlow(double flow, const State&, ResultList& out) {
   ListFeetAndInches(flow, out);
 }
 
-constexpr double kGallon = 0.003785412;  // m3, the US gallon to seven digits
-
 constexpr Unit kGallonFlowUnits[] = {
     {{u"gal/year", u"gal/y", u"gal/a", u"gallons/year", u"gallons/y", u"gallon/year", u"gallon/y"},
-     Per<kGallon, kTropicalYearSeconds>},
-    {{u"gallon/day", u"gallons/day", u"gallon/d", u"gallons/d", u"gal/d"}, Per<kGallon, kDay>},
-    {{u"gallon/hour", u"gallons/hour", u"gallon/h", u"gallons/h", u"gal/h"}, Per<kGallon, kHour>},
-    {{u"gallon/min", u"gallons/min", u"gal/min"}, Per<kGallon, kMinute>},
-    {{u"gallon/s", u"gallons/s", u"gal/s"}, Times<kGallon>},
+     Per<kRoundedUsGallon, kTropicalYearSeconds>},
+    {{u"gallon/day", u"gallons/day", u"gallon/d", u"gallons/d", u"gal/d"},
+     Per<kRoundedUsGallon, kDay>},
+    {{u"gallon/hour", u"gallons/hour", u"gallon/h", u"gallons/h", u"gal/h"},
+     Per<kRoundedUsGallon, kHour>},
+    {{u"gallon/min", u"gallons/min", u"gal/min"}, Per<kRoundedUsGallon, kMinute>},
+    {{u"gallon/s", u"gallons/s", u"gal/s"}, Times<kRoundedUsGallon>},
 };
 
 struct Period {
@@ -188,7 +188,8 @@ constexpr Period kGallonPeriods[] = {
 
 void ListGallonFlow(double flow, const State&, ResultList& out) {
   for (const auto& [seconds, per, name] : kGallonPeriods) {
-    out.Decimal(flow / (kGallon / seconds), u"   gal/", per, u"   (gallon  (US) per ", name, u")");
+    out.Decimal(flow / (kRoundedUsGallon / seconds), u"   gal/", per, u"   (gallon  (US) per ",
+                name, u")");
     out.Decimal(flow * seconds, u"   m3/", per);
     out.Decimal(flow * (seconds * 1000), u"   l/", per, u"   [dm3/", per, u"]");
     out.Decimal(flow * (seconds * 1e6), u"   ml/", per, u"   [cm3/", per, u", cc/", per, u"]");

@@ -9,10 +9,8 @@
 namespace vardelo {
 
 std::vector<UnitBlock> VolumeBlocks();
-std::vector<UnitBlock> SingleSystemVolumeBlocks();
 std::vector<UnitBlock> TraditionalVolumeBlocks();
 std::vector<UnitBlock> FuelConsumptionBlocks();
-std::vector<UnitBlock> SingleSystemMassBlocks();
 std::vector<UnitBlock> MassBlocks();
 std::vector<UnitBlock> TonBlocks();
 std::vector<UnitBlock> MassDistributionBlocks();

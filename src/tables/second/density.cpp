@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "numeric/measures.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
@@ -71,7 +71,9 @@ void ListDensity(double density, const State&, ResultList& out) {
 }
 
 // Megagrams per cubic metre; typed with a small "m", milligrams come first.
-constexpr Unit kMilligramOrMegagramUnits[] = {{{u"mg/m3"}, Times<1000>}};
+constexpr Unit kMilligramOrMegagramUnits[] = {
+    {{u"mg/m3"}, Times<1000>},
+};
 
 void ListMilligramsAndMegagrams(double density, const State& state, ResultList& out) {
   if (state.Typed(u"mg")) {

@@ -1,5 +1,6 @@
+#include "numeric/measures.h"
+#include "tables/common/weights.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {

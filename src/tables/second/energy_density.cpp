@@ -1,6 +1,8 @@
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
 #include "tables/common/readings.h"
+#include "tables/common/weights.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
@@ -114,7 +116,9 @@ void ListEnergyPerArea(double density, const State& state, ResultList& out) {
                     state, out);
 }
 
-constexpr Unit kBtuPerAreaUnits[] = {{{u"btu/ft2"}, AsTyped}};
+constexpr Unit kBtuPerAreaUnits[] = {
+    {{u"btu/ft2"}, AsTyped},
+};
 
 void ListBtuPerArea(double value, const State&, ResultList& out) {
   HeatUnitTablePair(out, [&](const HeatUnits& heat) {
@@ -152,12 +156,6 @@ void ListWorkPerCubicInch(double density, const State& state, ResultList& out) {
   out.Fraction(density / Psi(state), u"   lbf*in/in3");
 }
 
-// It closes the listing, so it belongs to the last reading listed.
-void ListReciprocal(double density, ResultList& out) {
-  out.Separator();
-  out.Decimal(1 / density, u"   m3/J   [m3/joule, m*s2/kg]");
-}
-
 void ListJoulesPerCubicMetre(double density, const State& state, ResultList& out) {
   out.Decimal(density, u"   J/m3   [joule/m3, kg/m/s2, watt*s/m3, W*s/m3, Pa, N/m2]");
   out.Decimal(density / 1e6, u"   MJ/m3");
@@ -176,16 +174,18 @@ void ListJoulesPerCubicMetre(double density, const State& state, ResultList& out
 void ListMillijoulesPerCubicMetre(double density, const State& state, ResultList& out) {
   ListMillijoulesPer(density, u"m3", out);
   ListWorkPerCubicInch(density, state, out);
-  ListReciprocal(density, out);
 }
 
 void ListEnergyPerVolume(double density, const State& state, ResultList& out) {
-  LowerCaseMegaRule(kMegaPairs, ListJoulesPerCubicMetre, ListMillijoulesPerCubicMetre, density,
-                    state, out);
-  if (!ContainsAny(state.typedText, kMegaPairs)) ListReciprocal(density, out);
+  const double lastReading = LowerCaseMegaRule(kMegaPairs, ListJoulesPerCubicMetre,
+                                               ListMillijoulesPerCubicMetre, density, state, out);
+  out.Separator();
+  out.Decimal(1 / lastReading, u"   m3/J   [m3/joule, m*s2/kg]");
 }
 
-constexpr Unit kBtuPerVolumeUnits[] = {{{u"btu/ft3"}, AsTyped}};
+constexpr Unit kBtuPerVolumeUnits[] = {
+    {{u"btu/ft3"}, AsTyped},
+};
 
 void ListBtuPerVolume(double value, const State&, ResultList& out) {
   HeatUnitTablePair(out, [&](const HeatUnits& heat) {

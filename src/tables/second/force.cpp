@@ -1,6 +1,7 @@
+#include "numeric/measures.h"
 #include "tables/common/readings.h"
+#include "tables/common/weights.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {

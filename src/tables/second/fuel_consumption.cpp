@@ -5,7 +5,6 @@ namespace vardelo {
 namespace {
 
 constexpr double kImperialGallon = 0.00454609;
-constexpr double kRoundedUsGallon = 0.003785412;
 constexpr double kLitrePerKilometre = 0.001 / 1000;
 constexpr double kLitrePer100Kilometres = 0.001 / 100000;
 

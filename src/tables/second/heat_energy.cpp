@@ -1,9 +1,9 @@
 #include <optional>
 #include <span>
 
-#include "tables/common/readings.h"
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
@@ -24,7 +24,9 @@ void ListEach(std::span<const Definition> definitions, double count,
   }
 }
 
-constexpr Unit kThermUnits[] = {{{u"therm"}, AsTyped}};
+constexpr Unit kThermUnits[] = {
+    {{u"therm"}, AsTyped},
+};
 
 constexpr Definition kTherms[] = {
     {105506000, u"(EEG)"},
@@ -43,7 +45,9 @@ void ListTherms(double therms, const State&, ResultList& out) {
   ListEach(kTherms, therms, ListThermGroup, out);
 }
 
-constexpr Unit kBtuUnits[] = {{{u"btu"}, AsTyped}};
+constexpr Unit kBtuUnits[] = {
+    {{u"btu"}, AsTyped},
+};
 
 constexpr Definition kBtus[] = {
     {kInternationalBtu, kInternationalTable.name},

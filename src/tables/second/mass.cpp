@@ -1,41 +1,54 @@
 #include "families/listers.h"
+#include "numeric/measures.h"
+#include "tables/common/readings.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
-#include "tables/second/family_member.h"
 
 namespace vardelo {
 namespace {
 
-// Masses that one system alone knows.
-constexpr FamilyMember kSingleSystemMasses[] = {
-    // In troy pounds.
-    {{{u"pennyweight", u"dwt"}, AsTyped}, WholeFamily<ListTroyMasses, 1.0 / 240>},
-    {{{u"scruple", u"s ap"}, AsTyped}, WholeFamily<ListTroyMasses, 1.0 / 288>},
-    {{{u"grain", u"gr"}, AsTyped}, WholeFamily<ListTroyMasses, 1.0 / 5760>},
-    // In avoirdupois pounds.
-    {{{u"wey"}, AsTyped}, WholeFamily<ListAvoirdupoisMasses, 252>},
-    {{{u"cental"}, AsTyped}, WholeFamily<ListAvoirdupoisMasses, 100>},
-    {{{u"slug", u"geepound"}, AsTyped}, WholeFamily<ListAvoirdupoisMasses, 32.174>},
-    {{{u"stone"}, AsTyped}, WholeFamily<ListAvoirdupoisMasses, 14>},
-    // In kilograms.
-    {{{u"quintal"}, AsTyped}, WholeFamily<ListMetricMasses, 100>},
-    {{{u"gamma"}, AsTyped}, WholeFamily<ListMetricMasses, 1e-9>},
+// A mass that one system alone knows is listed in every unit of that system.
+
+// In troy pounds.
+constexpr Unit kTroyUnits[] = {
+    {{u"pennyweight", u"dwt"}, Sized<1.0 / 240>},
+    {{u"scruple", u"s ap"}, Sized<1.0 / 288>},
+    {{u"grain", u"gr"}, Sized<1.0 / 5760>},
 };
 
-constexpr Unit kPoundUnits[] = {{{u"pound", u"livre", u"pfund", u"lb"}, AsTyped}};
+// In avoirdupois pounds.
+constexpr Unit kAvoirdupoisUnits[] = {
+    {{u"wey"}, Sized<252>},
+    {{u"cental"}, Sized<100>},
+    {{u"slug", u"geepound"}, Sized<32.174>},
+    {{u"stone"}, Sized<14>},
+};
+
+// In kilograms.
+constexpr Unit kMetricMassUnits[] = {
+    {{u"quintal"}, Sized<100>},
+    {{u"gamma"}, Sized<1e-9>},
+};
+
+constexpr Unit kPoundUnits[] = {
+    {{u"pound", u"livre", u"pfund", u"lb"}, AsTyped},
+};
 
 void ListPounds(double pounds, const State&, ResultList& out) {
   ListAvoirdupoisMasses(pounds, 1, out);
   ListTroyMasses(pounds, 1, out);
 }
 
-constexpr Unit kShortHundredweightUnits[] = {{{u"short cwt"}, AsTyped}};
+constexpr Unit kShortHundredweightUnits[] = {
+    {{u"short cwt"}, AsTyped},
+};
 
 void ListShortHundredweights(double hundredweights, const State&, ResultList& out) {
   ListAvoirdupoisMasses(hundredweights, 100, out);
 }
 
-constexpr Unit kHundredweightUnits[] = {{{u"hundredweight", u"cwt"}, AsTyped}};
+constexpr Unit kHundredweightUnits[] = {
+    {{u"hundredweight", u"cwt"}, AsTyped},
+};
 
 void ListLongAndShortHundredweights(double hundredweights, const State& state, ResultList& out) {
   ListAvoirdupoisMasses(hundredweights, 112, out);
@@ -43,7 +56,9 @@ void ListLongAndShortHundredweights(double hundredweights, const State& state, R
 }
 
 // The metric carat, the carat of 1877, or the fineness of gold.
-constexpr Unit kCaratUnits[] = {{{u"carat", u"karat", u"ct"}, AsTyped}};
+constexpr Unit kCaratUnits[] = {
+    {{u"carat", u"karat", u"ct"}, AsTyped},
+};
 
 void ListCaratMass(double carats, double caratInKilograms, TextView label, ResultList& out) {
   // Above 10 kg the lister has no carat row of its own.
@@ -119,8 +134,6 @@ void ListGrams(double grams, const State& state, ResultList& out) {
   out.Fraction(grams / kDalton, u"   dalton  [u  (AME)]");
 }
 
-constexpr double kGauss = 0.0001;  // T
-
 void ListGramsAndTeslas(double grams, double teslas, const State& state, ResultList& out) {
   ListDownToNanograms(grams, state, out);
   out.Separator();
@@ -131,7 +144,9 @@ void ListGramsAndTeslas(double grams, double teslas, const State& state, ResultL
 }
 
 // Three symbols of a mass, in grams, are also those of a magnetic flux density.
-constexpr Unit kTonneOrTeslaUnits[] = {{{u"t"}, Times<1e6>}};
+constexpr Unit kTonneOrTeslaUnits[] = {
+    {{u"t"}, Times<1e6>},
+};
 
 void ListTonnesAndTeslas(double grams, const State& state, ResultList& out) {
   ListGramsAndTeslas(grams, grams / 1e6, state, out);
@@ -148,10 +163,11 @@ void ListGramsAndGauss(double grams, const State& state, ResultList& out) {
 
 }  // namespace
 
-std::vector<UnitBlock> SingleSystemMassBlocks() { return OneBlockEach(kSingleSystemMasses); }
-
 std::vector<UnitBlock> MassBlocks() {
   return {
+      {kTroyUnits, ListFamilyMember<ListTroyMasses, kShowAll>},
+      {kAvoirdupoisUnits, ListFamilyMember<ListAvoirdupoisMasses, kShowAll>},
+      {kMetricMassUnits, ListFamilyMember<ListMetricMasses, kShowAll>},
       {kPoundUnits, ListPounds},
       {kShortHundredweightUnits, ListShortHundredweights},
       {kHundredweightUnits, ListLongAndShortHundredweights},

@@ -1,7 +1,5 @@
-#include <cmath>
-
+#include "numeric/measures.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
@@ -37,7 +35,7 @@ const double kGramPerSquareCentimetre = 0.001 / kSquareCentimetre;
 const double kPoundPerSquareFoot = gPoundInKilograms / kSquareFoot;
 const double kPoundPerSquareInch = gPoundInKilograms / kSquareInch;
 const double kOuncePerSquareFoot = kOunce / kSquareFoot;
-const double kOuncePerSquareYard = kOunce / std::pow(kYard, 2);
+const double kOuncePerSquareYard = kOunce / kSquareYard;
 
 // Areal density, in kilograms per square metre.
 constexpr Unit kArealDensityUnits[] = {
@@ -64,7 +62,7 @@ const double kGramSquareCentimetre = 0.001 * kSquareCentimetre;
 const double kPoundSquareFoot = gPoundInKilograms * kSquareFoot;
 const double kPoundSquareInch = gPoundInKilograms * kSquareInch;
 const double kOunceSquareFoot = kOunce * kSquareFoot;
-const double kOunceSquareYard = kOunce * std::pow(kYard, 2);
+const double kOunceSquareYard = kOunce * kSquareYard;
 
 // Moment of inertia, in kilogram square metres.
 constexpr Unit kMomentOfInertiaUnits[] = {

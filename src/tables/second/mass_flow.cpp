@@ -1,13 +1,8 @@
+#include "numeric/measures.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
-
-template <auto kilograms, auto seconds>
-double MassPer(double value, const State&) {
-  return value * kilograms / seconds;
-}
 
 // Mass flow, in kilograms per second.
 constexpr Unit kMassFlowUnits[] = {
@@ -16,18 +11,18 @@ constexpr Unit kMassFlowUnits[] = {
     {{u"kg/h"}, Over<kHour>},
     {{u"kg/min"}, Over<kMinute>},
     {{u"kg/s"}, AsTyped},
-    {{u"t/h"}, MassPer<1000, kHour>},
-    {{u"g/h"}, MassPer<0.001, kHour>},
-    {{u"g/min"}, MassPer<0.001, kMinute>},
+    {{u"t/h"}, Per<1000, kHour>},
+    {{u"g/h"}, Per<0.001, kHour>},
+    {{u"g/min"}, Per<0.001, kMinute>},
     {{u"g/s"}, Times<0.001>},
-    {{u"lb/h"}, MassPer<gPoundInKilograms, kHour>},
-    {{u"lb/min"}, MassPer<gPoundInKilograms, kMinute>},
+    {{u"lb/h"}, Per<gPoundInKilograms, kHour>},
+    {{u"lb/min"}, Per<gPoundInKilograms, kMinute>},
     {{u"lb/s"}, Times<gPoundInKilograms>},
-    {{u"oz/h"}, MassPer<kOunce, kHour>},
-    {{u"oz/min"}, MassPer<kOunce, kMinute>},
+    {{u"oz/h"}, Per<kOunce, kHour>},
+    {{u"oz/min"}, Per<kOunce, kMinute>},
     {{u"oz/s"}, Times<kOunce>},
-    {{u"slug/h"}, MassPer<kSlug, kHour>},
-    {{u"ton/h"}, MassPer<kShortTon, kHour>},
+    {{u"slug/h"}, Per<kSlug, kHour>},
+    {{u"ton/h"}, Per<kShortTon, kHour>},
 };
 
 void ListMassFlow(double flow, const State&, ResultList& out) {
@@ -51,8 +46,12 @@ void ListMassFlow(double flow, const State&, ResultList& out) {
 }
 
 // Here "t" may be the tonne or the French "tour", so the value stays as typed.
-constexpr Unit kTonneOrTurnPerSecondUnits[] = {{{u"t/s"}, AsTyped}};
-constexpr Unit kTonneOrTurnPerMinuteUnits[] = {{{u"t/min"}, AsTyped}};
+constexpr Unit kTonneOrTurnPerSecondUnits[] = {
+    {{u"t/s"}, AsTyped},
+};
+constexpr Unit kTonneOrTurnPerMinuteUnits[] = {
+    {{u"t/min"}, AsTyped},
+};
 
 template <auto seconds>
 void ListTonnesAndTurnsPer(double value, const State& state, ResultList& out) {

@@ -25,8 +25,12 @@ void ListDigits(TextView digits, int radix, ResultList& out) {
   ListCharacter(*value, out);
 }
 
-constexpr Unit kBinaryUnits[] = {{{u"bin", u"binary"}, AsTyped}};
-constexpr Unit kOctalUnits[] = {{{u"o", u"oct", u"octal"}, AsTyped}};
+constexpr Unit kBinaryUnits[] = {
+    {{u"bin", u"binary"}, AsTyped},
+};
+constexpr Unit kOctalUnits[] = {
+    {{u"o", u"oct", u"octal"}, AsTyped},
+};
 
 template <int radix>
 void ListDigitsBeforeWord(double, const State& state, ResultList& out) {
@@ -35,7 +39,9 @@ void ListDigitsBeforeWord(double, const State& state, ResultList& out) {
 }
 
 // The parser makes "base 16" of "hex".
-constexpr Unit kAnyBaseUnits[] = {{{u"base"}, AsTyped}};
+constexpr Unit kAnyBaseUnits[] = {
+    {{u"base"}, AsTyped},
+};
 
 bool IsPlainDecimal(TextView digits) {
   return !digits.empty() && digits.size() <= 15 && digits.front() != u'0' &&

@@ -1,14 +1,11 @@
-#include <cmath>
-
+#include "numeric/measures.h"
 #include "tables/common/readings.h"
+#include "tables/common/weights.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
 
-constexpr double kAtmosphere = 101325;
-constexpr double kBar = 100000;
 constexpr double kTorr = 133.322;
 const double kDynePerSquareCentimetre = kDyne / kSquareCentimetre;
 
@@ -42,7 +39,7 @@ constexpr Unit kPressureUnits[] = {
     {{u"kgf/cm2", u"kp/cm2"}, AtLocalGravity<TechnicalAtmosphere>},
     {{u"atmf"}, [](double v, const State& state) { return state.gLocalGravity * 10000 * v; }},
     {{u"kgf/mm2", u"kp/mm2"},
-     [](double v, const State& state) { return state.gLocalGravity / std::pow(0.001, 2) * v; }},
+     [](double v, const State& state) { return state.gLocalGravity / kSquareMillimetre * v; }},
     {{u"msi"}, AtLocalGravity<Msi>},
     {{u"ksi", u"kip/in2"}, AtLocalGravity<Ksi>},
     {{u"psi", u"lbf/in2"}, AtLocalGravity<Psi>},

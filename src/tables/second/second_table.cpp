@@ -7,10 +7,8 @@ namespace vardelo {
 const UnitTable& SecondTable() {
   static const UnitTable table({
       VolumeBlocks(),
-      SingleSystemVolumeBlocks(),
       TraditionalVolumeBlocks(),
       FuelConsumptionBlocks(),
-      SingleSystemMassBlocks(),
       MassBlocks(),
       TonBlocks(),
       MassDistributionBlocks(),

@@ -1,13 +1,9 @@
+#include "numeric/measures.h"
+#include "tables/common/weights.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
-
-// 550 foot-pounds-force per second, in watts.
-double Horsepower(const State& state) {
-  return 550 * kFoot * gPoundInKilograms * state.gLocalGravity;
-}
 
 double PoundPerHorsepowerHour(const State& state) {
   return gPoundInKilograms / Horsepower(state) / kHour;

@@ -1,11 +1,13 @@
+#include "numeric/measures.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
 
 // A ton may be any of seven, so the value stays as typed and is listed in each reading.
-constexpr Unit kTonUnits[] = {{{u"ton"}, AsTyped}};
+constexpr Unit kTonUnits[] = {
+    {{u"ton"}, AsTyped},
+};
 
 void ListMassOfTons(double kilograms, double pounds, double grams, ResultList& out) {
   out.Fraction(kilograms, u"   kg");

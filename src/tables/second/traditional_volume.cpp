@@ -1,36 +1,41 @@
 #include "families/listers.h"
+#include "numeric/measures.h"
+#include "tables/common/readings.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
-#include "tables/second/family_member.h"
 
 namespace vardelo {
 namespace {
 
-// Volumes that one system alone knows.
-constexpr FamilyMember kSingleSystemVolumes[] = {
-    // Timber, in cubic feet.
-    {{{u"rod3"}, AsTyped}, WholeFamily<ListCubicVolumes, 1000>},
-    {{{u"cord"}, AsTyped}, WholeFamily<ListCubicVolumes, 128>},
-    // Casks, in US liquid gallons.
-    {{{u"tun"}, AsTyped}, WholeFamily<ListUsLiquidVolumes, 252>},
-    {{{u"puncheon"}, AsTyped}, WholeFamily<ListUsLiquidVolumes, 84>},
-    {{{u"hogshead"}, AsTyped}, WholeFamily<ListUsLiquidVolumes, 63>},
-    // Old British measures, in imperial gallons.
-    {{{u"last"}, AsTyped}, WholeFamily<ListImperialVolumes, 640>},
-    {{{u"butt"}, AsTyped}, WholeFamily<ListImperialVolumes, 126>},
-    {{{u"seam"}, AsTyped}, WholeFamily<ListImperialVolumes, 64>},
-    {{{u"coomb"}, AsTyped}, WholeFamily<ListImperialVolumes, 32>},
-    {{{u"bag"}, AsTyped}, WholeFamily<ListImperialVolumes, 24>},
-    {{{u"kilderkin"}, AsTyped}, WholeFamily<ListImperialVolumes, 18>},
-    {{{u"buckett"}, AsTyped}, WholeFamily<ListImperialVolumes, 4>},
-    {{{u"pottle", u"quartern"}, AsTyped}, WholeFamily<ListImperialVolumes, 0.5>},
-    {{{u"noggin"}, AsTyped}, WholeFamily<ListImperialVolumes, 1.0 / 32>},
+// A volume that one system alone knows is listed in every unit of that system.
+
+// Timber, in cubic feet.
+constexpr Unit kTimberUnits[] = {
+    {{u"rod3"}, Sized<1000>},
+    {{u"cord"}, Sized<128>},
+};
+
+// Casks, in US liquid gallons.
+constexpr Unit kCaskUnits[] = {
+    {{u"tun"}, Sized<252>},
+    {{u"puncheon"}, Sized<84>},
+    {{u"hogshead"}, Sized<63>},
+};
+
+// Old British measures, in imperial gallons.
+constexpr Unit kOldBritishUnits[] = {
+    {{u"last"}, Sized<640>},        {{u"butt"}, Sized<126>},
+    {{u"seam"}, Sized<64>},         {{u"coomb"}, Sized<32>},
+    {{u"bag"}, Sized<24>},          {{u"kilderkin"}, Sized<18>},
+    {{u"buckett"}, Sized<4>},       {{u"pottle", u"quartern"}, Sized<0.5>},
+    {{u"noggin"}, Sized<1.0 / 32>},
 };
 
 // The others are listed once for each system that knows them, with their size in its gallons or
 // pounds.
 
-constexpr Unit kBarrelUnits[] = {{{u"barrel", u"barril", u"baril", u"bbl"}, AsTyped}};
+constexpr Unit kBarrelUnits[] = {
+    {{u"barrel", u"barril", u"baril", u"bbl"}, AsTyped},
+};
 
 void ListBarrels(double barrels, const State&, ResultList& out) {
   // The oil barrel holds 42 gallons of 231 cubic inches.
@@ -44,8 +49,12 @@ void ListBarrels(double barrels, const State&, ResultList& out) {
   ListUsDryVolumes(barrels, 26.25, out);
 }
 
-constexpr Unit kBushelUnits[] = {{{u"bushel", u"bu"}, AsTyped}};
-constexpr Unit kPeckUnits[] = {{{u"peck", u"pk"}, AsTyped}};
+constexpr Unit kBushelUnits[] = {
+    {{u"bushel", u"bu"}, AsTyped},
+};
+constexpr Unit kPeckUnits[] = {
+    {{u"peck", u"pk"}, AsTyped},
+};
 
 template <auto gallons>
 void ListDryMeasure(double value, const State&, ResultList& out) {
@@ -53,9 +62,15 @@ void ListDryMeasure(double value, const State&, ResultList& out) {
   ListUsDryVolumes(value, gallons, out);
 }
 
-constexpr Unit kFirkinUnits[] = {{{u"firkin"}, AsTyped}};
-constexpr Unit kGillUnits[] = {{{u"gil", u"gill"}, AsTyped}};
-constexpr Unit kMinimUnits[] = {{{u"minim"}, AsTyped}};
+constexpr Unit kFirkinUnits[] = {
+    {{u"firkin"}, AsTyped},
+};
+constexpr Unit kGillUnits[] = {
+    {{u"gil", u"gill"}, AsTyped},
+};
+constexpr Unit kMinimUnits[] = {
+    {{u"minim"}, AsTyped},
+};
 
 template <auto usGallons, auto imperialGallons = usGallons>
 void ListLiquidMeasure(double value, const State&, ResultList& out) {
@@ -63,9 +78,15 @@ void ListLiquidMeasure(double value, const State&, ResultList& out) {
   ListImperialVolumes(value, imperialGallons, out);
 }
 
-constexpr Unit kGallonUnits[] = {{{u"gallon", u"gall"}, AsTyped}};
-constexpr Unit kQuartUnits[] = {{{u"quart", u"qt"}, AsTyped}};
-constexpr Unit kPintUnits[] = {{{u"pt", u"pint"}, AsTyped}};
+constexpr Unit kGallonUnits[] = {
+    {{u"gallon", u"gall"}, AsTyped},
+};
+constexpr Unit kQuartUnits[] = {
+    {{u"quart", u"qt"}, AsTyped},
+};
+constexpr Unit kPintUnits[] = {
+    {{u"pt", u"pint"}, AsTyped},
+};
 
 template <auto gallons>
 void ListLiquidOrDryMeasure(double value, const State& state, ResultList& out) {
@@ -74,7 +95,9 @@ void ListLiquidOrDryMeasure(double value, const State& state, ResultList& out) {
 }
 
 // The gallon's symbol is also the gal, an acceleration.
-constexpr Unit kGalUnits[] = {{{u"gal"}, AsTyped}};
+constexpr Unit kGalUnits[] = {
+    {{u"gal"}, AsTyped},
+};
 
 void ListGallonsAndGals(double value, const State& state, ResultList& out) {
   ListLiquidOrDryMeasure<1>(value, state, out);
@@ -85,12 +108,13 @@ void ListGallonsAndGals(double value, const State& state, ResultList& out) {
   out.Decimal(acceleration, u"   m/s2");
   out.FractionLine(acceleration, u"   m/s2");
   out.Fraction(acceleration / kStandardGravity, u"   g  (standard)");
-  out.Fraction(acceleration / state.gLocalGravity, u"   g  (@ ", state.gLatitude, u"°  ",
-               state.gAltitude, u"m)");
+  LocalGravityLine(acceleration, state, out);
 }
 
 // Ounce and dram are masses as well as volumes.
-constexpr Unit kOunceUnits[] = {{{u"ounce", u"once", u"unce", u"unze", u"unzen", u"oz"}, AsTyped}};
+constexpr Unit kOunceUnits[] = {
+    {{u"ounce", u"once", u"unce", u"unze", u"unzen", u"oz"}, AsTyped},
+};
 
 void ListOunces(double ounces, const State&, ResultList& out) {
   ListAvoirdupoisMasses(ounces, 1.0 / 16, out);
@@ -99,13 +123,17 @@ void ListOunces(double ounces, const State&, ResultList& out) {
   ListImperialVolumes(ounces, 1.0 / 160, out);
 }
 
-constexpr Unit kDrachmUnits[] = {{{u"drachm"}, AsTyped}};
+constexpr Unit kDrachmUnits[] = {
+    {{u"drachm"}, AsTyped},
+};
 
 void ListDrachms(double drachms, const State&, ResultList& out) {
   ListImperialVolumes(drachms, 1.0 / 1280, out);
 }
 
-constexpr Unit kDramUnits[] = {{{u"dram"}, AsTyped}};
+constexpr Unit kDramUnits[] = {
+    {{u"dram"}, AsTyped},
+};
 
 void ListDrams(double drams, const State&, ResultList& out) {
   ListUsLiquidVolumes(drams, 1.0 / 1024, out);
@@ -113,7 +141,9 @@ void ListDrams(double drams, const State&, ResultList& out) {
   ListTroyMasses(drams, 1.0 / 96, out);
 }
 
-constexpr Unit kDrachmOrDramUnits[] = {{{u"dr"}, AsTyped}};
+constexpr Unit kDrachmOrDramUnits[] = {
+    {{u"dr"}, AsTyped},
+};
 
 void ListDrachmsAndDrams(double value, const State& state, ResultList& out) {
   ListDrachms(value, state, out);
@@ -122,10 +152,11 @@ void ListDrachmsAndDrams(double value, const State& state, ResultList& out) {
 
 }  // namespace
 
-std::vector<UnitBlock> SingleSystemVolumeBlocks() { return OneBlockEach(kSingleSystemVolumes); }
-
 std::vector<UnitBlock> TraditionalVolumeBlocks() {
   return {
+      {kTimberUnits, ListFamilyMember<ListCubicVolumes, kShowAll>},
+      {kCaskUnits, ListFamilyMember<ListUsLiquidVolumes, kShowAll>},
+      {kOldBritishUnits, ListFamilyMember<ListImperialVolumes, kShowAll>},
       {kBarrelUnits, ListBarrels},
       {kBushelUnits, ListDryMeasure<8>},
       {kPeckUnits, ListDryMeasure<2>},

@@ -1,14 +1,10 @@
 #include <cmath>
 
-#include "tables/common/readings.h"
+#include "numeric/measures.h"
 #include "tables/second/blocks.h"
-#include "tables/second/factors.h"
 
 namespace vardelo {
 namespace {
-
-const double kCubicMil = std::pow(2.54e-5, 3);
-const double kCubicMicron = std::pow(1e-6, 3);
 
 void ListImperialCubes(double cubicMetres, ResultList& out) {
   out.Decimal(cubicMetres / std::pow(kMile, 3), u"   mi3  (cubic mile, Internat.)");
@@ -16,7 +12,7 @@ void ListImperialCubes(double cubicMetres, ResultList& out) {
   out.Decimal(cubicMetres / std::pow(kSeaMile, 3), u"   mi3  (nautical)");
   out.Decimal(cubicMetres / kCubicYard, u"   yd3  (cubic yard)");
   out.Decimal(cubicMetres / kCubicFoot, u"   ft3  (cubic foot)");
-  out.Decimal(cubicMetres / std::pow(1200.0 / 3937, 3), u"   ft3  (US survey)");
+  out.Decimal(cubicMetres / std::pow(kSurveyFoot, 3), u"   ft3  (US survey)");
   out.Decimal(cubicMetres / kCubicInch, u"   in3  (cubic inch)");
   out.Decimal(cubicMetres / kCubicMil, u"   mil3");
 }
@@ -31,12 +27,12 @@ constexpr Unit kCubeUnits[] = {
     {{u"cm3"}, Times<1e-6>},
     {{u"mm3"}, Times<1e-9>},
     {{u"mum3"}, Times<1e-18>},
-    {{u"micron3", u"microns3"}, TimesComputed<kCubicMicron>},
+    {{u"micron3", u"microns3"}, TimesPower<1e-6, 3>},
     {{u"nm3"}, Times<1e-27>},
-    {{u"yd3", u"yard3"}, TimesComputed<kCubicYard>},
-    {{u"ft3", u"foot3", u"feet3"}, TimesComputed<kCubicFoot>},
-    {{u"in3", u"inch3"}, TimesComputed<kCubicInch>},
-    {{u"mil3"}, TimesComputed<kCubicMil>},
+    {{u"yd3", u"yard3"}, TimesPower<kYard, 3>},
+    {{u"ft3", u"foot3", u"feet3"}, TimesPower<kFoot, 3>},
+    {{u"in3", u"inch3"}, TimesPower<gInchInMetres, 3>},
+    {{u"mil3"}, TimesPower<kMil, 3>},
 };
 
 void ListCubes(double cubicMetres, const State&, ResultList& out) {

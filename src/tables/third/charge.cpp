@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "numeric/measures.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {

@@ -22,8 +22,7 @@ void ListAsCelsius(double degrees, ResultList& out) {
 }
 
 void ListAsFahrenheit(double degrees, ResultList& out) {
-  constexpr double kAbsoluteZero = -459.67;
-  const double fahrenheit = std::max(degrees, kAbsoluteZero);
+  const double fahrenheit = std::max(degrees, -kZeroFahrenheit);
   const double celsius = (fahrenheit - 32) / 1.8;
   out.Decimal(fahrenheit, u"   °F  [Fahrenheit]");
   out.Fraction(celsius, u"   °C  [Celsius, centigrade]");

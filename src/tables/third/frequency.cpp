@@ -1,5 +1,6 @@
+#include "numeric/measures.h"
+#include "tables/common/readings.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {

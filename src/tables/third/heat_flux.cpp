@@ -1,7 +1,10 @@
 #include <cmath>
 
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
+#include "tables/common/readings.h"
+#include "tables/common/weights.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -32,7 +35,7 @@ constexpr Unit kHeatFluxUnits[] = {
     {{u"kcal/cm2/s"}, EnergyFlux<kThermochemicalKilocalorie, 0.01>},
     {{u"kcal/cm2/min"}, EnergyFlux<kThermochemicalKilocalorie, 0.01, kMinute>},
     {{u"kcal/cm2/h"}, EnergyFlux<kThermochemicalKilocalorie, 0.01, kHour>},
-    {{u"kgf/m/s"}, [](double v, const State& state) { return v * state.gLocalGravity; }},
+    {{u"kgf/m/s"}, AtLocalGravity<KilogramForce>},
 };
 
 void ListWattsPerSquareMetre(double wattsPerM2, const State& state, ResultList& out) {
@@ -94,7 +97,7 @@ void ListBtuHeatFlux(double btuPerSecond, const State&, ResultList& out) {
     out.Decimal(wattsPerM2, u"   W/m2   [watt/m2, J/m2/s]");
     out.Decimal(wattsPerM2 / 1000, u"   kW/m2");
     out.Decimal(wattsPerM2 / calorieUnit, u"   cal/cm2/s  (thermochemical)");
-    if (IsThermochemical(heat)) {
+    if (heat == kThermochemical) {
       out.Decimal(wattsPerM2 / calorieUnit * kMinute, u"   cal/cm2/min  (thermochemical)");
     }
     out.Decimal(wattsPerM2 / calorieUnit * kHour, u"   cal/cm2/h  (thermochemical)");

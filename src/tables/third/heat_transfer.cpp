@@ -1,7 +1,6 @@
-#include <cmath>
-
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -10,11 +9,11 @@ namespace {
 constexpr double kClo = 0.2003712;
 
 // One cal/cm2/s/°C and one Btu/ft2/s/°F, in W/m2/K.
-double CalorieCoefficient() { return kThermochemicalCalorie / std::pow(0.01, 2); }
-double BtuCoefficient(const HeatUnits& heat) { return heat.btu / std::pow(kFoot, 2) * 1.8; }
+const double kCalorieCoefficient = kThermochemicalCalorie / kSquareCentimetre;
+double BtuCoefficient(const HeatUnits& heat) { return heat.btu / kSquareFoot * 1.8; }
 
 // One °F*h*ft2/Btu, in K*m2/W.
-double RValue(const HeatUnits& heat) { return SquareFootHourFahrenheit() / heat.btu; }
+double RValue(const HeatUnits& heat) { return kSquareFootHourFahrenheit / heat.btu; }
 
 // The heat transfer coefficient, in watts per square metre and kelvin. An insulance is its inverse.
 constexpr Unit kHeatTransferUnits[] = {
@@ -23,7 +22,7 @@ constexpr Unit kHeatTransferUnits[] = {
     {{u"w/cm2/k", u"w/cm2*k"}, OverSquare<0.01>},
     {{u"cal/cm2/s/°c", u"cal/cm2/s/c", u"cal/cm2*s*°c", u"cal/cm2*s*c", u"cal/s/cm2/°c",
       u"cal/s/cm2/c", u"cal/s*cm2*°c", u"cal/s*cm2*c"},
-     [](double v, const State&) { return CalorieCoefficient() * v; }},
+     TimesComputed<kCalorieCoefficient>},
     {{u"k*m2/w", u"m2*k/w"}, OneOver},
     {{u"clo"}, [](double v, const State&) { return 1 / (v * kClo); }},
 };
@@ -32,7 +31,7 @@ void ListCoefficient(double coefficient, ResultList& out) {
   out.Decimal(coefficient, u"   W/m2/K   [N/m/s/K, kg/s3/K]");
   out.Decimal(coefficient / 1000, u"   kW/m2/K");
   out.Decimal(coefficient / PerSquare(0.01), u"   W/cm2/K");
-  out.Decimal(coefficient / CalorieCoefficient(), u"   cal/cm2/s/°C   (thermochemical)");
+  out.Decimal(coefficient / kCalorieCoefficient, u"   cal/cm2/s/°C   (thermochemical)");
   out.Decimal(coefficient / BtuCoefficient(kThermochemical), u"   Btu/ft2/s/°F  (thermochemical)");
   out.Blank();
   out.Blank();
@@ -77,7 +76,7 @@ constexpr Unit kBtuHeatTransferUnits[] = {
 void ListBtuHeatTransfer(double btuPerSecond, const State&, ResultList& out) {
   HeatUnitTablePair(out, [&](const HeatUnits& heat) {
     const double btuUnit = BtuCoefficient(heat);
-    const double calorieUnit = CalorieCoefficient();
+    const double calorieUnit = kCalorieCoefficient;
     const double coefficient = btuUnit * btuPerSecond;
     out.Decimal(coefficient / btuUnit, u"   Btu/ft2/s/°F  ", heat.name);
     out.Decimal(coefficient / btuUnit * kMinute, u"   Btu/ft2/min/°F  ", heat.name);

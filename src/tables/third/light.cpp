@@ -1,5 +1,5 @@
+#include "numeric/measures.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {

@@ -1,5 +1,5 @@
+#include "numeric/measures.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -7,7 +7,6 @@ namespace {
 constexpr double kOersted = 250 / gPi;     // A/m
 constexpr double kMaxwell = 1e-8;          // Wb
 constexpr double kUnitPole = 1.256637e-7;  // Wb
-constexpr double kGauss = 1e-4;            // T
 
 // Magnetic field strength, in amperes per metre.
 constexpr Unit kMagneticFieldUnits[] = {

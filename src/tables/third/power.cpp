@@ -1,5 +1,8 @@
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
+#include "tables/common/readings.h"
+#include "tables/common/weights.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -10,7 +13,7 @@ constexpr Unit kPowerUnits[] = {
     {{u"fw", u"pw", u"nw", u"muw", u"mw", u"kw", u"gw", u"tw", u"ew"}, PrefixStep},
     {{u"erg/s", u"dyn*cm/s"}, Times<kErg>},
     {{u"ev/s"}, Times<kElectronVolt>},
-    {{u"kgf*m/s"}, [](double v, const State& state) { return v * state.gLocalGravity; }},
+    {{u"kgf*m/s"}, AtLocalGravity<KilogramForce>},
 };
 
 void ListWattMultiples(double watts, ResultList& out) {
@@ -32,7 +35,7 @@ void ListWatts(double watts, const State& state, ResultList& out) {
   out.Decimal(watts / kThermochemicalCalorie, u"   cal/s   (thermochemical)");
   out.Decimal(watts / kThermochemicalKilocalorie, u"   kcal/s   (thermochemical)");
   out.Decimal(watts / kThermochemicalBtu, u"   Btu/s  (thermochemical)");
-  out.Decimal(watts / (75 * state.gLocalGravity), u"   hp  [horsepower, CV, PS]  (metric)");
+  out.Decimal(watts / MetricHorsepower(state), u"   hp  [horsepower, CV, PS]  (metric)");
 }
 
 void ListMilliwatts(double watts, const State&, ResultList& out) {
@@ -44,13 +47,9 @@ void ListPower(double watts, const State& state, ResultList& out) {
   LowerCaseMegaRule({u"mw"}, ListWatts, ListMilliwatts, watts, state, out);
 }
 
-double FootPoundInJoules(const State& state) {
-  return kFoot * gPoundInKilograms * state.gLocalGravity;
-}
-
 template <auto seconds>
 double FootPoundsPer(double value, const State& state) {
-  return 1.0 / seconds * (FootPoundInJoules(state) * value);
+  return 1.0 / seconds * (FootPoundForce(state) * value);
 }
 
 // Power typed in foot-pounds-force, in watts.
@@ -61,7 +60,7 @@ constexpr Unit kFootPoundPowerUnits[] = {
 };
 
 void ListFootPoundPower(double watts, const State& state, ResultList& out) {
-  const double footPound = FootPoundInJoules(state);
+  const double footPound = FootPoundForce(state);
   out.Decimal(watts, u"   W");
   ListWattMultiples(watts, out);
   out.Decimal(watts / kThermochemicalCalorie, u"   cal/s  (thermochemical)");
@@ -116,7 +115,7 @@ constexpr Unit kCaloriePowerUnits[] = {
 void ListCaloriePower(double caloriesPerSecond, const State&, ResultList& out) {
   HeatUnitTablePair(out, [&](const HeatUnits& heat) {
     const double watts = caloriesPerSecond * heat.calorie;
-    const TextView shortName = IsThermochemical(heat) ? heat.name : u"(Int. table)";
+    const TextView shortName = heat == kThermochemical ? heat.name : u"(Int. table)";
     ListCalorieRates(watts, heat, out);
     out.Decimal(watts / heat.calorie / 1000, u"   Cal/s  [kcal/s]  ", shortName);
     out.Decimal(watts, u"   W");
@@ -145,10 +144,10 @@ constexpr FixedHorsepower kFixedHorsepowers[] = {
 
 void ListHorsepower(double horsepower, const State& state, ResultList& out) {
   out.Decimal(horsepower, u"   hp  [horsepower]  (mechanical, = 550 ft*lbf/s)");
-  out.Decimal(550 * kFoot * gPoundInKilograms * state.gLocalGravity * horsepower, u"   W  [watt]");
+  out.Decimal(horsepower * Horsepower(state), u"   W  [watt]");
   out.Decimal(0.55 * kFoot * gPoundInKilograms * state.gLocalGravity * horsepower, u"   kW");
   out.Separator();
-  ListAsMetricHorsepower(horsepower, state, out);
+  ListMetricHorsepower(horsepower, state, out);
   for (const auto& [label, watts, kilowatts] : kFixedHorsepowers) {
     out.Separator();
     out.Decimal(horsepower, label);

@@ -1,5 +1,6 @@
+#include "numeric/measures.h"
+#include "tables/common/readings.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -33,9 +34,8 @@ void ListMilliohms(double ohms, const State&, ResultList& out) {
 }
 
 void ListResistance(double ohms, const State& state, ResultList& out) {
-  const std::initializer_list<TextView> pairs = {u"mohm"};
-  const double lastReading = ListMegaThenMilli(pairs, ListOhms, ListMilliohms,
-                                               LowerCaseMegaStep(pairs, ohms, state), state, out);
+  const double lastReading =
+      LowerCaseMegaRule({u"mohm"}, ListOhms, ListMilliohms, ohms, state, out);
   out.Separator();
   out.Decimal(1 / lastReading, u"   S   [siemens, A/V, mho, ", gOhmSign, u"^-1]");
 }
@@ -90,7 +90,7 @@ void ListCapitalS(double value, const State& state, ResultList& out) {
   ListAsSeconds(value, out);
   out.Separator();
   if (state.gUnit1() == u"psiemens") {
-    ListAsMetricHorsepower(value / 1e-12, state, out);
+    ListMetricHorsepower(value / 1e-12, state, out);
     out.Separator();
   }
   out.Decimal(value, u"   stere   [s, m^3, m3]");

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/measures.h"
 #include "numeric/number_text.h"
 #include "tables/third/blocks.h"
 
@@ -14,17 +13,16 @@ constexpr Unit kResistivityUnits[] = {
     {{u"muohm*m", u"muohm*m2/m"}, Times<1e-6>},
     {{u"ohm*cm"}, Times<0.01>},
     {{u"muohm*cm"}, [](double v, const State&) { return v * 0.01 * 1e-6; }},
-    {{u"ohm*mm2/m"}, [](double v, const State&) { return std::pow(0.001, 2) * v; }},
-    {{u"muohm*mm2/m"}, [](double v, const State&) { return std::pow(0.001, 2) * v * 1e-6; }},
+    {{u"ohm*mm2/m"}, TimesPower<0.001, 2>},
+    {{u"muohm*mm2/m"}, [](double v, const State&) { return kSquareMillimetre * v * 1e-6; }},
     {{u"ohm*cir mil"}, Times<kOhmCircularMilPerFoot>},
 };
 
 void ListResistivity(double ohmMetres, const State&, ResultList& out) {
-  const double squareMillimetre = std::pow(0.001, 2);
-  out.Decimal(ohmMetres / (squareMillimetre * 1e-6), u"   muohm*mm2/m   [µ", gOhmSign, u"*mm2/m]");
+  out.Decimal(ohmMetres / (kSquareMillimetre * 1e-6), u"   muohm*mm2/m   [µ", gOhmSign, u"*mm2/m]");
   out.Decimal(ohmMetres / 1e-6, u"   muohm*m   [µ", gOhmSign, u"*m]");
   out.Decimal(ohmMetres, u"   ", gOhmSign, u"*m   [ohm*m, ohm*m2/m]");
-  out.Decimal(ohmMetres / squareMillimetre, u"   ", gOhmSign, u"*mm2/m");
+  out.Decimal(ohmMetres / kSquareMillimetre, u"   ", gOhmSign, u"*mm2/m");
   out.Decimal(ohmMetres / kOhmCircularMilPerFoot, u"   ", gOhmSign, u"*cir mil");
   out.Separator();
   out.Decimal(1 / ohmMetres, u"   S/m   [siemens*m/m2]");

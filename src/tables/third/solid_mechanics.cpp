@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "numeric/measures.h"
+#include "tables/common/weights.h"
 #include "tables/third/blocks.h"
 
 namespace vardelo {
@@ -8,15 +9,14 @@ namespace {
 
 // One ksi*in^(1/2), in Pa*m^(1/2).
 double KsiRootInch(const State& state) {
-  const double ksi = state.gLocalGravity * gPoundInKilograms * 1000 / std::pow(gInchInMetres, 2);
+  const double ksi = PoundForce(state) * 1000 / kSquareInch;
   return std::pow(gInchInMetres, 0.5) * ksi;
 }
 
 // Fracture toughness, in Pa*m^(1/2). The "v" is the root sign; a typed "^(1/2)" arrives as one.
 constexpr Unit kFractureToughnessUnits[] = {
     {{u"mpavm", u"mpa*vm", u"mpamv", u"mpa*mv"}, Times<1e6>},
-    {{u"ksivin", u"ksi*vin", u"ksi*inv"},
-     [](double v, const State& state) { return KsiRootInch(state) * v; }},
+    {{u"ksivin", u"ksi*vin", u"ksi*inv"}, AtLocalGravity<KsiRootInch>},
 };
 
 void ListFractureToughness(double pascalRootMetres, const State& state, ResultList& out) {
@@ -42,24 +42,17 @@ void ListThermalExpansion(double perKelvin, const State&, ResultList& out) {
   out.Decimal(perKelvin * 1e6 / 1.8, u"   ppm/F");
 }
 
-constexpr double kMil = 2.54e-5;  // m
-
-template <auto metres>
-double FourthPower(double value, const State&) {
-  return std::pow(metres, 4) * value;
-}
-
 // The second moment of area, in metres to the fourth power.
 constexpr Unit kSecondMomentUnits[] = {
     {{u"m4"}, AsTyped},
-    {{u"dm4"}, FourthPower<0.1>},
-    {{u"cm4"}, FourthPower<0.01>},
-    {{u"mm4"}, FourthPower<0.001>},
-    {{u"mum4", u"micron4", u"microns4"}, FourthPower<1e-6>},
-    {{u"yd4"}, FourthPower<kYard>},
-    {{u"ft4"}, FourthPower<kFoot>},
-    {{u"in4"}, FourthPower<gInchInMetres>},
-    {{u"mil4"}, FourthPower<kMil>},
+    {{u"dm4"}, TimesPower<0.1, 4>},
+    {{u"cm4"}, TimesPower<0.01, 4>},
+    {{u"mm4"}, TimesPower<0.001, 4>},
+    {{u"mum4", u"micron4", u"microns4"}, TimesPower<1e-6, 4>},
+    {{u"yd4"}, TimesPower<kYard, 4>},
+    {{u"ft4"}, TimesPower<kFoot, 4>},
+    {{u"in4"}, TimesPower<gInchInMetres, 4>},
+    {{u"mil4"}, TimesPower<kMil, 4>},
 };
 
 void ListSecondMoment(double metres4, const State&, ResultList& out) {

@@ -1,5 +1,7 @@
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
+#include "tables/common/readings.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -10,7 +12,7 @@ constexpr Unit kSpecificEnergyUnits[] = {
     {{u"aj/kg", u"kj/kg", u"mj/kg", u"gj/kg"}, PrefixStep},
     {{u"j/g"}, Times<1 / 0.001>},
     {{u"w*h/kg"}, Times<kHour>},
-    {{u"kwh/kg", u"kw*h/kg"}, Times<1000 * kHour>},
+    {{u"kwh/kg", u"kw*h/kg"}, Times<kKilowattHour>},
     {{u"ev/kg"}, Times<kElectronVolt>},
     {{u"erg/g"}, Times<kErg / 0.001>},
     {{u"lbf*ft/lb", u"ft*lbf/lb"},
@@ -29,7 +31,7 @@ void ListJoulesPerKilogram(double joulesPerKg, const State& state, ResultList& o
   out.Decimal(joulesPerKg / 1e6, u"   MJ/kg");
   out.Decimal(joulesPerKg / 1000, u"   J/g   [kJ/kg]");
   out.Decimal(joulesPerKg / 0.001, u"   mJ/kg");
-  out.Decimal(joulesPerKg / (1000 * kHour), u"   kW*h/kg   [kWh/kg]");
+  out.Decimal(joulesPerKg / kKilowattHour, u"   kW*h/kg   [kWh/kg]");
   out.Decimal(joulesPerKg / kHour, u"   W*h/kg");
   out.Decimal(joulesPerKg / (kThermochemicalCalorie / 0.001), u"   cal/g   (thermochemical)");
   out.Decimal(joulesPerKg / (kThermochemicalKilocalorie / 0.001), u"   kcal/g   (thermochemical)");
@@ -47,10 +49,8 @@ void ListMillijoulesPerKilogram(double joulesPerKg, const State& state, ResultLi
 }
 
 void ListSpecificEnergy(double joulesPerKg, const State& state, ResultList& out) {
-  const std::initializer_list<TextView> pairs = {u"mj", u"mw"};
-  const double lastReading =
-      ListMegaThenMilli(pairs, ListJoulesPerKilogram, ListMillijoulesPerKilogram,
-                        LowerCaseMegaStep(pairs, joulesPerKg, state), state, out);
+  const double lastReading = LowerCaseMegaRule({u"mj", u"mw"}, ListJoulesPerKilogram,
+                                               ListMillijoulesPerKilogram, joulesPerKg, state, out);
   out.Separator();
   out.Decimal(1 / lastReading, u"   kg/J");
 }
@@ -66,7 +66,7 @@ void ListBtuPerPound(double btuPerPound, const State&, ResultList& out) {
     const double joulesPerKg = btuUnit * btuPerPound;
     out.Fraction(joulesPerKg / btuUnit, u"   Btu/lb  ", heat.name);
     out.Decimal(joulesPerKg, u"   J/kg   [joule/kg, m2/s2]");
-    out.Decimal(joulesPerKg / (1000 * kHour), u"   kW*h/kg  [kWh/kg]");
+    out.Decimal(joulesPerKg / kKilowattHour, u"   kW*h/kg  [kWh/kg]");
     out.Fraction(joulesPerKg / (kThermochemicalCalorie / 0.001), u"   cal/g  (thermochemical)");
   });
 }
@@ -84,7 +84,7 @@ void ListCaloriesPerGram(double caloriesPerGram, const State&, ResultList& out) 
     out.Fraction(joulesPerKg / calorieUnit, u"   cal/g  ", heat.name);
     out.Decimal(joulesPerKg / (1000 * calorieUnit), u"   Cal/g  [kcal/g]  ", heat.name);
     out.Decimal(joulesPerKg, u"   J/kg");
-    out.Decimal(joulesPerKg / (1000 * kHour), u"   kW*h/kg  [kWh/kg]");
+    out.Decimal(joulesPerKg / kKilowattHour, u"   kW*h/kg  [kWh/kg]");
     out.Fraction(joulesPerKg / (heat.btu / gPoundInKilograms), u"   Btu/lb  ", heat.name);
   });
 }

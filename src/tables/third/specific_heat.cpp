@@ -1,5 +1,6 @@
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -7,14 +8,14 @@ namespace {
 // One Btu/lb/°F in J/kg/K. By definition it is a calorie per gram and kelvin, which the rounded
 // thermochemical Btu would miss in the last digit.
 double BtuPerPoundFahrenheit(const HeatUnits& heat) {
-  return IsThermochemical(heat) ? kThermochemicalKilocalorie : heat.btu / gPoundInKilograms * 1.8;
+  return heat == kThermochemical ? kThermochemicalKilocalorie : heat.btu / gPoundInKilograms * 1.8;
 }
 
 void ListSpecificHeatGroup(double joulesPerKgKelvin, const HeatUnits& heat, ResultList& out) {
   out.Decimal(joulesPerKgKelvin / BtuPerPoundFahrenheit(heat), u"   Btu/lb/°F  ", heat.name);
   out.Decimal(joulesPerKgKelvin, u"   J/kg/K   [joule/kg/K, m2/s2/K]");
   out.Decimal(joulesPerKgKelvin / (1 / 0.001), u"   J/g/K   [joule/g/K]");
-  out.Decimal(joulesPerKgKelvin / (1000 * kHour), u"   kW*h/kg/K  [kWh/kg/K]");
+  out.Decimal(joulesPerKgKelvin / kKilowattHour, u"   kW*h/kg/K  [kWh/kg/K]");
   out.Decimal(joulesPerKgKelvin / (kThermochemicalCalorie / 0.001),
               u"   cal/g/°C  (thermochemical)");
 }
@@ -23,7 +24,7 @@ void ListSpecificHeatGroup(double joulesPerKgKelvin, const HeatUnits& heat, Resu
 constexpr Unit kSpecificHeatUnits[] = {
     {{u"j/kg/k", u"j/kgk", u"j/kg*k", u"joule/kg/k", u"m2/s2/k"}, AsTyped},
     {{u"j/g/k", u"j/g*k", u"j/gk", u"joule/g/k"}, Times<1 / 0.001>},
-    {{u"kw*h/kg/k", u"kwh/kg/k"}, Times<1000 * kHour>},
+    {{u"kw*h/kg/k", u"kwh/kg/k"}, Times<kKilowattHour>},
 };
 
 void ListSpecificHeat(double joulesPerKgKelvin, const State&, ResultList& out) {
@@ -55,7 +56,7 @@ void ListCalorieSpecificHeat(double caloriesPerGramKelvin, const State&, ResultL
     out.Decimal(joulesPerKgKelvin / calorieUnit, u"   cal/g/°C  ", heat.name);
     out.Decimal(joulesPerKgKelvin / (1000 * calorieUnit), u"   Cal/g/°C  [kcal/g/°C]  ", heat.name);
     out.Decimal(joulesPerKgKelvin, u"   J/kg/K");
-    out.Decimal(joulesPerKgKelvin / (1000 * kHour), u"   kW*h/kg/K  [kWh/kg/K]");
+    out.Decimal(joulesPerKgKelvin / kKilowattHour, u"   kW*h/kg/K  [kWh/kg/K]");
     out.Decimal(joulesPerKgKelvin / calorieUnit, u"   Btu/lb/°F  ", heat.name);
   });
 }

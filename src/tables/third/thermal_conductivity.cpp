@@ -1,5 +1,6 @@
+#include "numeric/measures.h"
+#include "tables/common/heat_units.h"
 #include "tables/third/blocks.h"
-#include "tables/third/shared_units.h"
 
 namespace vardelo {
 namespace {
@@ -11,7 +12,7 @@ double BtuConductivity(const HeatUnits& heat) { return heat.btu / kFoot * 1.8; }
 
 // One °F*h*ft2/Btu/in, in K*m/W.
 double RValuePerInch(const HeatUnits& heat) {
-  return SquareFootHourFahrenheit() / gInchInMetres / heat.btu;
+  return kSquareFootHourFahrenheit / gInchInMetres / heat.btu;
 }
 
 // Thermal conductivity, in watts per metre and kelvin. A thermal resistivity is its inverse.
@@ -94,7 +95,7 @@ void ListBtuConductivity(double btuFeetPerSecond, const State&, ResultList& out)
     out.Decimal(btuFeet * kHour, u"   Btu*ft/ft2/h/°F  ", heat.name);
     out.Decimal(btuFeet * 12, u"   Btu*in/ft2/s/°F  ", heat.name);
     // The order of the two factors can show in the last digit.
-    out.Decimal(IsThermochemical(heat) ? btuFeet * 12 * kHour : btuFeet * kHour * 12,
+    out.Decimal(heat == kThermochemical ? btuFeet * 12 * kHour : btuFeet * kHour * 12,
                 u"   Btu*in/ft2/h/°F  ", heat.name);
     out.Decimal(conductivity, u"   W/m/K   [watt/m/K, J/m/s/K]");
     out.Decimal(conductivity / 1000, u"   kW/m/K");
