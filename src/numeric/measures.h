@@ -21,19 +21,22 @@ inline constexpr double kSurveyMile = 1609.34721869444;
 inline constexpr double kSeaMile = 1852;
 inline constexpr double kAdmiraltyMile = 1853.184;
 
+// The powers below are computed at start-up. They are not inline, because clang may set an inline
+// variable after the constants that are derived from it.
+
 // Areas, in square metres.
-inline const double kSquareMillimetre = std::pow(0.001, 2);
-inline const double kSquareCentimetre = std::pow(0.01, 2);
-inline const double kSquareInch = std::pow(gInchInMetres, 2);
-inline const double kSquareFoot = std::pow(kFoot, 2);
-inline const double kSquareYard = std::pow(kYard, 2);
+const double kSquareMillimetre = std::pow(0.001, 2);
+const double kSquareCentimetre = std::pow(0.01, 2);
+const double kSquareInch = std::pow(gInchInMetres, 2);
+const double kSquareFoot = std::pow(kFoot, 2);
+const double kSquareYard = std::pow(kYard, 2);
 
 // Volumes, in cubic metres.
-inline const double kCubicCentimetre = std::pow(0.01, 3);
-inline const double kCubicMil = std::pow(kMil, 3);
-inline const double kCubicInch = std::pow(gInchInMetres, 3);
-inline const double kCubicFoot = std::pow(kFoot, 3);
-inline const double kCubicYard = std::pow(kYard, 3);
+const double kCubicCentimetre = std::pow(0.01, 3);
+const double kCubicMil = std::pow(kMil, 3);
+const double kCubicInch = std::pow(gInchInMetres, 3);
+const double kCubicFoot = std::pow(kFoot, 3);
+const double kCubicYard = std::pow(kYard, 3);
 inline constexpr double kUsGallon = 0.003785411784;
 inline constexpr double kRoundedUsGallon = 0.003785412;
 

@@ -28,6 +28,6 @@ void HeatUnitTablePair(ResultList& out, const auto& listGroup) {
 
 // A square foot, times an hour, times a degree Fahrenheit, in m2*s*K. Divided by a Btu, it is the
 // R value that insulation is sold by.
-inline const double kSquareFootHourFahrenheit = kSquareFoot * (1 / 1.8 * kHour);
+const double kSquareFootHourFahrenheit = kSquareFoot * (1 / 1.8 * kHour);
 
 }  // namespace vardelo
