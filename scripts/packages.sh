@@ -7,6 +7,7 @@ display_packages=(xvfb xauth xdotool)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev "${display_packages[@]}" xclip x11-xkb-utils)
 sanitizer_packages=(clang-19 libclang-rt-19-dev)
 lint_packages=(clang-format-19 clang-tidy-19)
+packaging_packages=(dpkg-dev file desktop-file-utils)
 
 # Installs those of the named packages that this machine lacks.
 require_packages() {
