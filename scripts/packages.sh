@@ -5,7 +5,7 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
 run_packages=(qt6-qpa-plugins fonts-liberation2 fonts-symbola)
 display_packages=(xvfb xauth xdotool)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev "${display_packages[@]}" xclip x11-xkb-utils)
-sanitizer_packages=(clang-19 libclang-rt-19-dev)
+sanitizer_packages=(clang-19 libclang-rt-19-dev llvm-19)
 lint_packages=(clang-format-19 clang-tidy-19)
 packaging_packages=(dpkg-dev file desktop-file-utils)
 
