@@ -31,8 +31,10 @@ std::optional<double> InCelsius(const InputSlot& slot) {
 std::optional<double> InBar(const InputSlot& slot) {
   if (slot.unit == u"bar") return slot.value;
   if (slot.unit == u"hpa" || slot.unit == u"mbar") return slot.value / 1000;
+  if (slot.unit == u"kpa") return slot.value / 100;
+  if (slot.unit == u"pa") return slot.value / kBar;
   if (slot.unit == u"psi") return slot.value / kPsiPerBar;
-  if (slot.unit == u"mmhg") return slot.value / 750.064;
+  if (slot.unit == u"mmhg") return slot.value * (kAtmosphere / 760) / kBar;  // The torr.
   if (slot.unit == u"atm") return slot.value * kAtmosphereInBars;
   return std::nullopt;
 }

@@ -28,6 +28,11 @@ TEST(Water, HasItsKnownViscosity) {
   });
 }
 
+TEST(Water, KeepsItsDensityWithinTheRangeOfItsFit) {
+  EXPECT_EQ(Enter("water 20C -30000bar"), Enter("water 20C 0bar"));
+  EXPECT_EQ(Enter("water 20C 100000bar"), Enter("water 20C 1000bar"));
+}
+
 TEST(SulfuricAcid, GrowsDenserWithItsConcentration) {
   ExpectListed({
       {"H2SO4 1", "1.009 g/cm3    (@ 1 % , 25C , 1bar)"},
@@ -43,6 +48,8 @@ TEST(Materials, NameTheClampedConditions) {
       {"air -40C 0.05bar -5%rh", "(@ -32 C , 0.1 bar , 0 %rh)"},
       {"water 120C 500bar", "(@ 110 C , 500 bar)"},
       {"water -20C 0bar", "(@ -10 C , 0 bar)"},
+      {"water 20C -30000bar", "(@ 20 C , 0 bar)"},
+      {"water 20C 100000bar", "(@ 20 C , 1000 bar)"},
       {"ethanol 80C 2bar", "(@ 50 C , 1 bar)"},
       {"ethanol -40C", "(@ -10 C , 1 bar)"},
       {"hg 400C", "(@ 357 C , 1 bar)"},

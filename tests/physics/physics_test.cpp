@@ -51,9 +51,10 @@ TEST(ReadAmbientParameters, SetsOnlyWhatAWordNames) {
   } cases[] = {
       {{20, u"°c"}, 20, 1, 60},           {{300, u"k"}, 26.85F, 1, 60},
       {{68, u"fahrenheit"}, 20, 1, 60},   {{1013, u"hpa"}, 25, 1.013F, 60},
-      {{2, u"atm"}, 25, 2.0265F, 60},     {{1500.128, u"mmhg"}, 25, 2, 60},
+      {{2, u"atm"}, 25, 2.0265F, 60},     {{1520, u"mmhg"}, 25, 2.0265F, 60},
       {{29.00754755, u"psi"}, 25, 2, 60}, {{50, u"o/orf"}, 25, 1, 50},
-      {{100, u"kpa"}, 25, 1, 60},         {{1e39, u"c"}, 25, 1, 60},
+      {{250, u"kpa"}, 25, 2.5F, 60},      {{50000, u"pa"}, 25, 0.5F, 60},
+      {{1e39, u"c"}, 25, 1, 60},
   };
   for (const auto& [slot, temperature, pressure, humidity] : cases) {
     State state = WithParameters(slot);
