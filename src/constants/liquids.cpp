@@ -30,11 +30,14 @@ constexpr ClampedPolynomial kWaterViscosityFit = {
     -10,
     110,
     {1.78592, -0.0599179, 0.0014204, -2.37584e-05, 2.5537e-07, -1.54203e-09, 3.92594e-12}};
+// The fits hold for the liquid up to 1000 bar, and diverge beyond.
+constexpr ClampedPolynomial kWaterPressureRange = {0, 1000, {0, 1}};
 
 void ListWaterProperties(State& state, ResultList& out) {
   ReadAmbientParameters(state);
   float& celsius = state.gAirTemperature;  // The fits clamp it.
-  const float bars = state.gAirPressure;
+  float& bars = state.gAirPressure;
+  EvalClampedPolynomial(bars, kWaterPressureRange);
   const double uncompressed = EvalClampedPolynomial(celsius, kWaterDensityFit);
   const double compressibility = EvalClampedPolynomial(celsius, kWaterCompressibilityFit);
   const double density =
@@ -154,9 +157,8 @@ void ListSulfuricAcidDensity(State& state, ResultList& out) {
   out.Line(ShownPoundsPerCubicFoot(density), u" lb/ft3    (@ ", percent, u" % , 77F , 14.504psi)");
 }
 
-// The parser takes the capital "S" of "H2SO4" for the siemens, and spells it out.
 constexpr KeywordBlock kSulfuricAcid = {
-    {u"h2siemenso4", u"sulfuric acid", u"acide sulfurique", u"schwefelsäure"},
+    {u"h2so4", u"sulfuric acid", u"acide sulfurique", u"schwefelsäure"},
     {
         u"H2SO4, sulfuric acid, Schwefelsäure, acide sulfurique",
         kBlankLine,
