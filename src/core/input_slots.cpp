@@ -4,6 +4,7 @@
 
 #include "numeric/expression.h"
 #include "numeric/number_text.h"
+#include "numeric/prefix.h"
 
 namespace vardelo {
 namespace {
@@ -53,6 +54,15 @@ Text MaskArithmetic(TextView line) {
   return masked;
 }
 
+// "h.p." and "p.s.i.": a letter and a dot, and again.
+bool IsAbbreviation(TextView word) {
+  if (!word.ends_with(u'.')) return false;
+  for (size_t dot = word.find(u'.'); dot != TextView::npos; dot = word.find(u'.', dot + 1)) {
+    if (!IsSmallLetter(CharAt(word, dot - 1)) || IsSmallLetter(CharAt(word, dot - 2))) return false;
+  }
+  return true;
+}
+
 // "lbs" is too short to be sure of, and the "s" of "ft/s" is no plural.
 void DropPlural(Text& word) {
   if (!word.ends_with(u's')) return;
@@ -60,10 +70,11 @@ void DropPlural(Text& word) {
   if (word == u"micro") word = u"mus";
 }
 
-// Lower-casing would make pascals of picoamperes and seconds of siemens.
+// Lower-casing would make pascals of picoamperes and seconds of siemens. A keyword such as
+// "Schwefelsäure" or "H2SO4" has no siemens in it.
 void SpellOutCapitals(Text& word, const State& state) {
   if (state.Typed(u"pA")) ReplaceAll(word, u"pa", u"picoa");
-  if (state.Typed(u"S") && !ContainsAny(word, {u"v", u"t", u"iac"})) {
+  if (!state.gConstantsRoute && state.Typed(u"S") && !ContainsAny(word, {u"v", u"t", u"iac"})) {
     const size_t s = word.find(u's');
     word.insert(s == Text::npos ? 0 : s + 1, u"iemens");
   }
@@ -147,6 +158,7 @@ bool UnitLostItsExponent(const State& state) {
 void NormalizeUnitWord(State& state) {
   Text& word = state.slots[0].unit;
   word = Text(Trim(word));
+  if (!IsAbbreviation(word)) WriteProductDotsAsStars(word);
   DropPlural(word);
   ReplaceAll(word, u"minute", u"min");
   for (const TextView second : {u"seconde", u"second", u"sec"}) ReplaceAll(word, second, u"s");
@@ -154,9 +166,25 @@ void NormalizeUnitWord(State& state) {
   RemoveAll(word, u";(.");
   WritePowerAsDigit(word);
   Strip(word, u")");
+  // A torque is written "Nm"; "nm" and "NM" are nanometres.
+  if (word == u"nm" && TypedFromUnitWord(word, state.typedText).starts_with(u"Nm")) word = u"n*m";
 
   Strip(state.slots[1].unit, u";.");
   for (InputSlot& slot : std::span(state.slots).subspan(2)) Strip(slot.unit, u".");
+}
+
+bool MistakesCapitalPrefix(const State& state) {
+  const TextView word = state.gUnit1();
+  const Text typed = TypedFromUnitWord(word, state.typedText).substr(0, word.size());
+  // The spellings that the tables read as milli or pico only.
+  const bool misread =
+      typed.starts_with(u'M')
+          ? IsOneOf(word, {u"mm",    u"mm2",     u"mm3",    u"mm4",   u"mm/a", u"mm/d",
+                           u"mm3/s", u"mm3/min", u"mm3min", u"mm3/h", u"mm3h", u"mm3/j",
+                           u"mmhg",  u"ml/h",    u"ml/min", u"ml/s",  u"mls",  u"ms",
+                           u"mg",    u"mg/j",    u"mbar",   u"mtorr", u"mgal", u"mpa*s"})
+          : typed.starts_with(u'P') && IsOneOf(word, {u"pm", u"pc", u"pg", u"pn"});
+  return misread && std::ranges::any_of(typed, IsSmallLetter);
 }
 
 }  // namespace vardelo

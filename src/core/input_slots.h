@@ -22,4 +22,8 @@ bool UnitLostItsExponent(const State& state);
 // Brings the words into the spellings that the tables hold.
 void NormalizeUnitWord(State& state);
 
+// Whether the unit word was typed with a capital M or P, mega or peta, where the tables would read
+// it as milli or pico: "Mm" is no millimetre.
+bool MistakesCapitalPrefix(const State& state);
+
 }  // namespace vardelo

@@ -5,6 +5,7 @@
 #include "core/input_slots.h"
 #include "core/normalize.h"
 #include "state/messages.h"
+#include "tables/common/readings.h"
 #include "tables/first/first_table.h"
 #include "tables/second/second_table.h"
 #include "tables/third/third_table.h"
@@ -40,12 +41,19 @@ bool UnitTableChain(const State& state, ResultList& out) {
          ConvertUnitsThirdTable(state, out);
 }
 
+// What frames a listing answers nothing alone, as when every number of it overflowed.
+bool ListsNothing(const ResultList& out) {
+  return std::ranges::all_of(out.Lines(), [](TextView line) {
+    return line.empty() || line == kSeparatorLine || IsGravityHeader(line);
+  });
+}
+
 Outcome DispatchEvaluation(Route route, State& state, ResultList& out) {
   switch (route) {
     case Route::kConstants:
       return ShowConstantOrMaterial(state, out);
     case Route::kUnitTables:
-      if (!UnitTableChain(state, out)) AutreCas(state, out);
+      if (MistakesCapitalPrefix(state) || !UnitTableChain(state, out)) AutreCas(state, out);
       break;
     case Route::kCalculator:
       AutreCas(state, out);
@@ -63,7 +71,12 @@ Outcome EvaluateLine(TextView typedText, State& state, ResultList& out) {
   state.typedText = typedText;
   ReplaceAll(state.typedText, u"Å", u"Ao");
   out.Clear();
-  return DispatchEvaluation(ParseRequest(state), state, out);
+  const Outcome outcome = DispatchEvaluation(ParseRequest(state), state, out);
+  if (outcome == Outcome::kListed && ListsNothing(out)) {
+    out.Clear();
+    ListCannotBeComputed(out);
+  }
+  return outcome;
 }
 
 }  // namespace vardelo

@@ -40,17 +40,24 @@ Text SpelledLikeUnitWord(Text typed) {
 
 }  // namespace
 
-double PrefixFactor(TextView unitWord, TextView typedText) {
+Text TypedFromUnitWord(TextView unitWord, TextView typedText) {
   Text typed(typedText);
   ReplaceAll(typed, gOhmSign, u"ohm");
   ReplaceAll(typed, gMicroSign, u"mu");
 
-  size_t position = ToLower(typed).find(unitWord);
-  if (position == Text::npos) {
-    typed = SpelledLikeUnitWord(typed);
-    position = ToLower(typed).find(unitWord);
+  // As the parser leaves it, "kW.h" is "kw*h" and "h.p." is "hp".
+  Text withProducts = typed;
+  WriteProductDotsAsStars(withProducts);
+  for (const Text& candidate :
+       {typed, SpelledLikeUnitWord(withProducts), SpelledLikeUnitWord(typed)}) {
+    const size_t position = ToLower(candidate).find(unitWord);
+    if (position != Text::npos) return candidate.substr(position);
   }
-  return position == Text::npos ? 0 : FactorAtStartOf(TextView(typed).substr(position));
+  return {};
+}
+
+double PrefixFactor(TextView unitWord, TextView typedText) {
+  return FactorAtStartOf(TypedFromUnitWord(unitWord, typedText));
 }
 
 }  // namespace vardelo

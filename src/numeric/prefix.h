@@ -9,4 +9,8 @@ namespace vardelo {
 // is not found in the typed text.
 double PrefixFactor(TextView unitWord, TextView typedText);
 
+// The typed text from where the lower-case `unitWord` begins in it, case kept; empty when the word
+// is not found.
+Text TypedFromUnitWord(TextView unitWord, TextView typedText);
+
 }  // namespace vardelo

@@ -61,4 +61,11 @@ void RemoveAll(Text& text, TextView characters) {
   std::erase_if(text, [characters](char16_t c) { return Contains(characters, c); });
 }
 
+void WriteProductDotsAsStars(Text& text) {
+  const auto isLetter = [](char16_t c) { return IsSmallLetter(LowerCaseOf(c)); };
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == u'.' && isLetter(text[i - 1]) && isLetter(text[i + 1])) text[i] = u'*';
+  }
+}
+
 }  // namespace vardelo

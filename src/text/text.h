@@ -53,4 +53,7 @@ void ReplaceAll(std::string& utf8, std::string_view sought, std::string_view rep
 // Removes every occurrence of each of the `characters`.
 void RemoveAll(Text& text, TextView characters);
 
+// A "." between two letters multiplies: "N.m" becomes "N*m".
+void WriteProductDotsAsStars(Text& text);
+
 }  // namespace vardelo

@@ -7,6 +7,7 @@ namespace vardelo {
 namespace {
 
 constexpr double kMilliToMega = 1e9;
+constexpr TextView kGravityHeaderStart = u"                g = ";
 
 }  // namespace
 
@@ -32,10 +33,12 @@ double ListMegaThenMilli(std::initializer_list<TextView> pairs, Listing listMain
 
 void GravityHeader(const State& state, ResultList& out) {
   out.Blank();
-  out.Line(u"                g = ", RoundToDecimals(state.gLocalGravity, 6), u" m/s2    (@ ",
+  out.Line(kGravityHeaderStart, RoundToDecimals(state.gLocalGravity, 6), u" m/s2    (@ ",
            state.gLatitude, u"°  ", state.gAltitude, u"m) :");
   out.Blank();
 }
+
+bool IsGravityHeader(TextView line) { return line.starts_with(kGravityHeaderStart); }
 
 void LocalGravityLine(double acceleration, const State& state, ResultList& out) {
   out.Fraction(acceleration / state.gLocalGravity, u"   g  (@ ", state.gLatitude, u"°  ",

@@ -35,6 +35,7 @@ void ListFamilyMember(double size, const State& state, ResultList& out) {
 
 // Names the gravity with which the weight-force lines below it are computed.
 void GravityHeader(const State& state, ResultList& out);
+bool IsGravityHeader(TextView line);
 
 // An acceleration in m/s2 as a multiple of that gravity.
 void LocalGravityLine(double acceleration, const State& state, ResultList& out);

@@ -75,7 +75,7 @@ TEST(Angle, CarriesRoundedSeconds) {
 TEST(Angle, ListsNoNumberWhenItOverflows) {
   State state;
   Enter("30 deg", state);
-  EXPECT_EQ(Enter("1e308 tour", state), Lines{""});
+  EXPECT_EQ(Enter("1e308 tour", state), kCannotBeComputed);
 }
 
 TEST(Angle, SharesWordsWithTheDoseAndTheMil) {

@@ -78,9 +78,11 @@ TEST(Hexadecimal, ReadsTheDigitsBeforeH) {
 }
 
 TEST(Hexadecimal, ListsNoNumberBeyondFifteenDigits) {
-  for (const char* input : {"99999999999999h", "1e15h", "-1e15h", "1e306 h"}) {
+  for (const char* input : {"99999999999999h", "1e15h", "-1e15h"}) {
     EXPECT_EQ(Enter(input).back(), kSeparator) << input;
   }
+  // Nor is the time in seconds a number.
+  EXPECT_EQ(Enter("1e306 h"), kCannotBeComputed);
 }
 
 }  // namespace

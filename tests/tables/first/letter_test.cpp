@@ -34,7 +34,7 @@ TEST(LetterG, IsAlsoTheGramAndTheGauss) {
 TEST(SoundLevel, IsListedWhileItsRatioIsANumber) {
   EXPECT_THAT(Enter("20 db"), testing::IsSupersetOf({"2   B   [bel]  (LOG10)", "100", "10"}));
   ExpectListed({{"3080 db", "1E+308"}});
-  EXPECT_EQ(Enter("-3081 db"), Lines{});
+  EXPECT_EQ(Enter("-3081 db"), kCannotBeComputed);
 }
 
 }  // namespace
