@@ -22,13 +22,12 @@ constexpr Unit kAngleUnits[] = {
 };
 
 // The two numbers after an angle are its minutes and seconds, unless the first is marked as
-// seconds. They share the angle's sign, which in -0° 30' shows only in the typed line.
+// seconds.
 double WithMinutesAndSeconds(double degrees, const State& state) {
   const bool noMinutes = state.gUnit2().starts_with(u"''") || state.gUnit2().starts_with(u's');
-  const double first = state.gValue2() / (noMinutes ? 3600 : 60);
-  const double second = state.gValue3() / 3600;
-  const bool negative = degrees < 0 || (degrees == 0 && Trim(state.typedText).starts_with(u'-'));
-  return negative ? degrees - std::abs(first) - std::abs(second) : degrees + first + second;
+  const CompoundSign sign(degrees, state);
+  return degrees + sign.Of(state.gValue2()) / (noMinutes ? 3600 : 60) +
+         sign.Of(state.gValue3()) / 3600;
 }
 
 // From a full turn on, also lists the angle less its whole turns. Returns the last angle listed.

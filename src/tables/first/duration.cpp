@@ -70,20 +70,25 @@ double SecondsOfPair(const InputSlot& pair, const State& state) {
 }
 
 double WithFurtherPairs(double seconds, const State& state) {
-  for (const InputSlot& pair : state.ExtraParameters()) seconds += SecondsOfPair(pair, state);
+  const CompoundSign sign(seconds, state);
+  for (const InputSlot& pair : state.ExtraParameters()) {
+    seconds += sign.Of(SecondsOfPair(pair, state));
+  }
   return seconds;
 }
 
 void ListWeekBreakdown(double total, ResultList& out) {
   const auto [weeks, days, hours, minutes, seconds] =
-      BreakDown(WithoutNoise(total) / kWeek, {7, 24, 60, 60}, 3);
-  out.Line(DecimalText{weeks}, u"we ", DecimalText{days}, u"d ", DecimalText{hours}, u"h ",
-           DecimalText{minutes}, u"min ", DecimalText{seconds}, u"s");
+      BreakDown(WithoutNoise(std::abs(total)) / kWeek, {7, 24, 60, 60}, 3);
+  out.Line(MinusIf(total < 0), DecimalText{weeks}, u"we ", DecimalText{days}, u"d ",
+           DecimalText{hours}, u"h ", DecimalText{minutes}, u"min ", DecimalText{seconds}, u"s");
 }
 
 void ListHourBreakdown(double total, ResultList& out) {
-  const auto [hours, minutes, seconds] = BreakDown(WithoutNoise(total) / kHour, {60, 60}, 3);
-  out.Line(DecimalText{hours}, u"h ", DecimalText{minutes}, u"min ", DecimalText{seconds}, u"s");
+  const auto [hours, minutes, seconds] =
+      BreakDown(WithoutNoise(std::abs(total)) / kHour, {60, 60}, 3);
+  out.Line(MinusIf(total < 0), DecimalText{hours}, u"h ", DecimalText{minutes}, u"min ",
+           DecimalText{seconds}, u"s");
 }
 
 void ListWeeksToSeconds(double seconds, TextView weekLabel, ResultList& out) {

@@ -1,5 +1,6 @@
 #include "families/listers.h"
 #include "numeric/measures.h"
+#include "tables/common/breakdown.h"
 #include "tables/common/readings.h"
 #include "tables/first/blocks.h"
 
@@ -58,11 +59,15 @@ bool InchesAreMarked(const State& state) {
   return state.gUnit2().starts_with(u'i') || state.gUnit2().starts_with(u"''");
 }
 
+// The `inches` count with `sign` already, which the line of feet and inches writes once, in front.
 // Returns the length in metres.
-double ListFootReading(const FootReading& foot, double feet, double inches, const State& state,
-                       ResultList& out) {
+double ListFootReading(const FootReading& foot, double feet, double inches,
+                       const CompoundSign& sign, const State& state, ResultList& out) {
   const double metres = feet * foot.metres + inches * gInchInMetres;
-  if (InchesAreMarked(state)) out.Decimal(feet, foot.beforeInches, FractionText{inches}, u" in");
+  if (InchesAreMarked(state)) {
+    out.Line(MinusIf(sign.negative), DecimalText{sign.Shown(feet)}, foot.beforeInches,
+             FractionText{sign.Shown(inches)}, u" in");
+  }
   out.Decimal(metres / foot.metres, foot.label);
   out.Fraction(metres / foot.otherFootInMetres, foot.otherFootLabel);
   out.Fraction(metres / gInchInMetres, foot.inchLabel);
@@ -87,11 +92,12 @@ double InchesAfterFeet(const State& state) {
 }
 
 void ListFeet(double feet, const State& state, ResultList& out) {
-  const double inches = InchesAfterFeet(state);
-  const double metres = ListFootReading(kInternationalFeet, feet, inches, state, out);
+  const CompoundSign sign(feet, state);
+  const double inches = sign.Of(InchesAfterFeet(state));
+  const double metres = ListFootReading(kInternationalFeet, feet, inches, sign, state, out);
   ListInLongerUnits(metres, out);
   out.Separator();
-  const double surveyMetres = ListFootReading(kSurveyFeet, feet, inches, state, out);
+  const double surveyMetres = ListFootReading(kSurveyFeet, feet, inches, sign, state, out);
   ListInLongerUnits(surveyMetres, out);
 }
 
@@ -101,14 +107,17 @@ constexpr Unit kApostropheUnits[] = {
 };
 
 void ListFeetAndMinutes(double value, const State& state, ResultList& out) {
-  ListFootReading(kInternationalFeet, value, state.gValue2(), state, out);
+  const CompoundSign sign(value, state);
+  const double inchesOrSeconds = sign.Of(state.gValue2());
+  ListFootReading(kInternationalFeet, value, inchesOrSeconds, sign, state, out);
   out.Separator();
-  ListFootReading(kSurveyFeet, value, state.gValue2(), state, out);
+  ListFootReading(kSurveyFeet, value, inchesOrSeconds, sign, state, out);
   out.Separator();
 
-  const double minutes = value + state.gValue2() / 60;
+  const double minutes = value + inchesOrSeconds / 60;
   if (InchesAreMarked(state)) {
-    out.Line(u"0 °  ", DecimalText{value}, u" '  ", DecimalText{state.gValue2()}, u" ''");
+    out.Line(MinusIf(sign.negative), u"0 °  ", DecimalText{sign.Shown(value)}, u" '  ",
+             DecimalText{sign.Shown(inchesOrSeconds)}, u" ''");
   }
   out.Decimal(minutes / 60, u"   °  [deg]");
   out.Decimal(minutes, u"   '");

@@ -43,7 +43,24 @@ TEST(Duration, BreaksDownWithCarry) {
       {"61 min", "1h 1min 0s"},
       {"366 d", "52we 2d 0h 0min 0s"},
       {"604799.9998 sec", "1we 0d 0h 0min 0s"},
-      {"-1 s", "-1we 6d 23h 59min 59s"},
+      {"-1 s", "-0we 0d 0h 0min 1s"},
+  });
+}
+
+TEST(Duration, TakesTheSignOfItsFirstPair) {
+  ExpectListed({
+      {"-1 h 30 min", "-90   min  [minute]"},
+      {"-1 h 30 min", "-5400   s  [sec, second, Sekunde, seconde]"},
+      {"-1h 2min 45s", "-62.75   min  [minute]"},  // 60 + 2 + 45 / 60
+      {"-1 d 2 h -3 min 4 s", "-0we 1d 2h 3min 4s"},
+      {"-1 d 2 h -3 min 4 s", "-26h 3min 4s"},
+      {"-0 h 30 min", "-30   min  [minute]"},
+      {"1 h -30 min", "30   min  [minute]"},
+      {"-90 min", "-1h 30min 0s"},
+      {"-90 min", "-0we 0d 1h 30min 0s"},
+      // 365 d + 1 d, then the tropical year 31556925.45 s + 86400 s.
+      {"-1 y 1 d", "-366   d  [day, Tag, jour]"},
+      {"-1 y 1 d", "-31643325.45   s  [sec, second, Sekunde, seconde]"},
   });
 }
 

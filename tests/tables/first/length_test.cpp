@@ -4,6 +4,7 @@ namespace vardelo {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
 
@@ -71,6 +72,23 @@ TEST(Foot, AddsTheInchesAfterIt) {
   });
 }
 
+TEST(Foot, TakesTheSignOfTheFeet) {
+  // 6 ft 2 in is 6 * 12 + 2 = 74 in, or 74 * 0.0254 = 1.8796 m.
+  for (const char* input : {"-6 ft 2 in", "-6 ft -2 in", "-6 fuss 2 zoll", "-6' 2''"}) {
+    EXPECT_THAT(Enter(input), IsSupersetOf({"-74   in  [inch, Zoll, pouce, '']", "-1.8796   m"}))
+        << input;
+  }
+  ExpectListed({
+      {"-6 ft 2 in", "-6 ft  2 in"},
+      {"-6 ft -2 in", "-6 ft  2 in"},
+      {"-6 ft 2 in", "-6.16666666666667   ft  [foot, Fuss, pied, ']"},  // 74 / 12
+      {"-6 ft 2 in", "-2  1/18   yd  [yard]"},                          // 74 / 36
+      {"-0 ft 2 in", "-0 ft  2 in"},
+      {"-0 ft 2 in", "-2   in  [inch, Zoll, pouce, '']"},
+      {"6 ft -2 in", "70   in  [inch, Zoll, pouce, '']"},
+  });
+}
+
 TEST(Foot, IgnoresAPairInAnotherUnit) { EXPECT_EQ(Enter("6 ft 20 cm"), Enter("6 ft")); }
 
 TEST(Apostrophe, AlsoMarksMinutesAndSeconds) {
@@ -80,6 +98,17 @@ TEST(Apostrophe, AlsoMarksMinutesAndSeconds) {
       {"6' 30 s", "6.5   '   [min, minute]"},
       {"30''", "76.2   cm"},
       {"30''", "0.5   '"},
+  });
+}
+
+TEST(Apostrophe, TakesTheSignOfTheMinutes) {
+  ExpectListed({
+      {"-6' 2''", "-0 °  6 '  2 ''"},
+      {"-6' 2''", "-6.03333333333333   '"},          // 6 + 2 / 60
+      {"-6' 2''", "-0.100555555555556   °  [deg]"},  // 6.0333... / 60
+      {"-6' 2''", "-6.03333333333333   '   [min, minute]"},
+      {"-0' 30''", "-0.5   '   [min, minute]"},
+      {"6' -30''", "5.5   '   [min, minute]"},
   });
 }
 
