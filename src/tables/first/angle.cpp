@@ -71,9 +71,10 @@ void ListAngle(double leadingDegrees, const State& state, ResultList& out) {
 constexpr Unit kRadianUnits[] = {
     {{u"rad", u"radian"}, [](double v, const State&) { return v * 360 / 2 / gPi; }},
 };
+// "mrad" is milli, typed "Mrad" mega.
 constexpr Unit kPrefixedRadianUnits[] = {
-    {{u"mrad"}, [](double v, const State&) { return v * 0.36 / 2 / gPi; }},
-    {{u"murad"}, [](double v, const State&) { return v * 0.00036 / 2 / gPi; }},
+    {{u"mrad", u"murad"},
+     [](double v, const State& s) { return PrefixStep(v, s) * 360 / 2 / gPi; }},
 };
 
 void ListDose(double grays, ResultList& out) {
@@ -84,7 +85,6 @@ void ListDose(double grays, ResultList& out) {
   out.Decimal(grays / 0.01, u"   rem   (dose equivalent)");
 }
 
-// Only the dose heeds the case of a prefix: "Mrad" is megarads, but milliradians.
 template <Conversion toRads>
 void ListAngleAndDose(double degrees, const State& state, ResultList& out) {
   ListAngle(degrees, state, out);

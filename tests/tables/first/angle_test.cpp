@@ -83,7 +83,8 @@ TEST(Angle, SharesWordsWithTheDoseAndTheMil) {
       {"1 rad", "0.01   Gy   [gray, J/kg]  (absorbed dose)"},
       {"5 mrad", "5E-05   Gy   [gray, J/kg]  (absorbed dose)"},
       {"5 Mrad", "50000   Gy   [gray, J/kg]  (absorbed dose)"},
-      {"5 Mrad", "5   mrad"},
+      {"5 Mrad", "5000000   rad  [radian]"},
+      {"5 mrad", "0.005   rad  [radian]"},
       {"1 mil", "25.4   mum  [microns, µm]"},
       {"1 mil", "0° 3' 22.5'' "},
   });
