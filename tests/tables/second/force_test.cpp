@@ -25,6 +25,7 @@ TEST(Force, MeetsItsDefinitions) {
       {"1 mPa*s", "0.01   P   [poise, g/cm/s]"},
       {"1 lb/ft/s", "3600   lb/ft/h"},
       {"1 reyn", "144   lbf/ft2*s  [psf*s]"},
+      {"1 reyn", "144   slug/ft/s"},
       {"2 rhe", "0.5   P   [poise, g/cm/s]"},
   });
 }
@@ -72,6 +73,9 @@ TEST(LocalGravity, ChangesWeightsButNotPoundals) {
       {"1 in*lbf", "0.11521246198   J   [N*m]"},
       {"1 lbf*in/in", "4535.9237   mJ/m"},
       {"1 lb/hp/h", "6035040   J/kg   [joule/kg, m2/s2]"},
+      {"1 hyl", "10   kg"},
+      // The slug is defined at standard gravity.
+      {"1 slug", "32.1740485564304   lb   [pound, Pfund,livre]   (avdp)"},
       {"1 poundal", "0.138255   N  [newton, nt,  kg*m/s2]"},
       {"0.138255 N", "1   poundal"},
   };
