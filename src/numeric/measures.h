@@ -66,6 +66,8 @@ inline constexpr double kDyne = 1e-5;                // N
 inline constexpr double kAtmosphere = 101325;
 inline constexpr double kBar = 100000;
 inline constexpr double kPoundalPerSquareFoot = 1.488164;
+// The torr, 1/760 of an atmosphere, which also serves as the millimetre of mercury.
+inline constexpr double kTorr = kAtmosphere / 760;
 
 inline constexpr double kAtmosphereInBars = kAtmosphere / kBar;
 inline constexpr double kPsiPerBar = 14.5037737730209;  // At standard gravity.
