@@ -66,9 +66,10 @@ TEST(Mass, CaratsBeyondTenKilogramsKeepTheirOwnLine) {
 TEST(Mass, TonHasSevenReadings) {
   const Lines lines = Enter("1 ton");
   EXPECT_EQ(lines.size(), 33);
-  EXPECT_THAT(lines,
-              IsSupersetOf({"907.18474   kg", "1016.0469088   kg", "1000   kg", "2.831685   m3",
-                            "4184000000   J  [joule, W*s]", "12000   BTU/h"}));
+  EXPECT_THAT(lines, IsSupersetOf({"907.18474   kg", "1016.0469088   kg", "1000   kg",
+                                   "2.831685   m3", "4184000000   J  [joule, W*s]", "12000   BTU/h",
+                                   // 12000 * 1055.05585262 J / 3600 s
+                                   "3516.85284206667   W  [watt, N*m/s]"}));
   EXPECT_THAT(Enter("2e6 tons"), Contains("2   Megaton"));
 }
 
