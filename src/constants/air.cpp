@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kAtmosphereInMillibars = kAtmosphere / 100;
 constexpr double kMillibarsPerMmHg = kAtmosphereInMillibars / 760;
-constexpr double kPascalsPerMmHg = kAtmosphere / 760;
 constexpr double kRoundedPsiPerBar = 14.50377;
 
 constexpr double kDryAirDensity = 1.2929;    // kg/m3, at 0 °C and one atmosphere
@@ -80,7 +79,7 @@ void ListVapourPressure(const MoistAir& air, ResultList& out) {
 }
 
 void ListAbsoluteHumidity(const MoistAir& air, ResultList& out) {
-  const double vapourPascals = air.saturation * kPascalsPerMmHg * air.humidity / 100;
+  const double vapourPascals = air.saturation * kTorr * air.humidity / 100;
   const double grams =
       RoundToDecimals(vapourPascals / kMolarGasConstant / air.Kelvins() * kWaterMolarMass, 2);
   out.Line(grams, u"  g/m3    (M H2O @ ", RoundToDecimals(air.celsius, 3), u" C , ",

@@ -106,7 +106,7 @@ constexpr KeywordBlock kEthanol = {
     {
         u"ethanol, C2H5OH",
         kBlankLine,
-        u"-117.3 C   (melting, Schmelzen, fusion)",
+        u"-114.1 C   (melting, Schmelzen, fusion)",
         u"78 C       (vaporization, Verdampfung, vaporisation)",
         kBlankLine,
         kDensityHeading,

@@ -84,11 +84,11 @@ constexpr KeywordBlock kGyromagneticRatio = {
     {u"gammap", u"gyromagnetic ratio", u"gp", u"g'p"},
     {
         u"proton gyromagnetic ratio:",
-        u"gp = 267522128 +/- 81 Hz/T [1/s/T]",
-        u"267522128 Hz/T",
+        u"gp = 267522128 +/- 81 rad/s/T [1/s/T]",
+        u"267522128 rad/s/T",
         kSeparatorLine,
         u"gp/2/pi = 42.577469 +/- 0.000013 MHz/T",
-        u"g'p  (uncorrected, water, 25°C) = 267515255 +/- 81 Hz/T",
+        u"g'p  (uncorrected, water, 25°C) = 267515255 +/- 81 rad/s/T",
         u"gp/2/pi  (uncorrected, water, 25°C) = 42.576375 +/- 0.000013 MHz/T",
     },
 };

@@ -48,7 +48,7 @@ constexpr MagnitudeBand kAvoirdupoisBands[] = {
      {
          {DividedBy(112), u"   cwt   [hundredweight (long)]"},
          {DividedBy(100), u"   short cwt   [cental, hundredweight (short)]"},
-         {DividedBy(32.174), u"   slug   [geepound]"},
+         {DividedBy(kSlugInPounds), u"   slug   [geepound]"},
      }},
     {0.05,
      {

@@ -44,7 +44,10 @@ inline constexpr double kRoundedUsGallon = 0.003785412;
 inline constexpr double gPoundInKilograms = 0.45359237;
 inline constexpr double kOunce = gPoundInKilograms / 16;
 inline constexpr double kShortTon = gPoundInKilograms * 2000;
-inline constexpr double kSlug = 14.59388091238;
+// The slug is the mass that one pound-force accelerates by 1 ft/s2 at standard gravity, in the
+// 15 digits that are shown; here in kilograms, and below in pounds.
+inline constexpr double kSlug = 14.5939029372064;
+inline constexpr double kSlugInPounds = 32.1740485564304;
 
 // Times, in seconds.
 inline constexpr double kMinute = 60;
@@ -63,6 +66,8 @@ inline constexpr double kDyne = 1e-5;                // N
 inline constexpr double kAtmosphere = 101325;
 inline constexpr double kBar = 100000;
 inline constexpr double kPoundalPerSquareFoot = 1.488164;
+// The torr, 1/760 of an atmosphere, which also serves as the millimetre of mercury.
+inline constexpr double kTorr = kAtmosphere / 760;
 
 inline constexpr double kAtmosphereInBars = kAtmosphere / kBar;
 inline constexpr double kPsiPerBar = 14.5037737730209;  // At standard gravity.

@@ -75,9 +75,15 @@ TEST(Constants, MatchTheirNamesAndUnits) {
   EXPECT_DOUBLE_EQ(ListedValue("pi", "e^(pi/2) = "), std::exp(std::numbers::pi / 2));
   EXPECT_DOUBLE_EQ(ListedValue("pi", "e^(-pi/2) = i^i = "), std::exp(-std::numbers::pi / 2));
   EXPECT_NEAR(ListedValue("loschmidt", "no  (0°C, 1 atm) = "), 6.0221367e23 / 22.41410e-3, 1e19);
+  // The gyromagnetic ratio is an angular frequency, 2 pi times the one in hertz, within 81 rad/s/T.
+  EXPECT_NEAR(ListedValue("gp", "gp = "),
+              2 * std::numbers::pi * ListedValue("gp", "gp/2/pi = ") * 1e6, 81);
   ExpectListed({
       {"loschmidt", "no  (0°C, 1 atm) = 2.686763E25 +/- 2.3E20 per m3"},
       {"loschmidt", "2.686763E25 per m3"},
+      {"gp", "gp = 267522128 +/- 81 rad/s/T [1/s/T]"},
+      {"gp", "267522128 rad/s/T"},
+      {"gp", "g'p  (uncorrected, water, 25°C) = 267515255 +/- 81 rad/s/T"},
       {"year", "a = 31558150 s"},  // 365.25636 days
       {"hall", "25812.8056 Ω   [ohm]"},
   });

@@ -57,7 +57,7 @@ void ListEnergy(double joules, const State& state, ResultList& out) {
 }
 
 constexpr double kFootPoundal = 0.04214011;
-constexpr double kQuad = 1.055e18;
+constexpr double kQuad = 1e15 * kInternationalBtu;  // A quadrillion Btu (International Table)
 
 // Imperial torque and work, in joules. Here "lb" and "oz" are forces.
 constexpr Unit kTorqueUnits[] = {

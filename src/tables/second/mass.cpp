@@ -19,7 +19,7 @@ constexpr Unit kTroyUnits[] = {
 constexpr Unit kAvoirdupoisUnits[] = {
     {{u"wey"}, Sized<252>},
     {{u"cental"}, Sized<100>},
-    {{u"slug", u"geepound"}, Sized<32.174>},
+    {{u"slug", u"geepound"}, Sized<kSlugInPounds>},
     {{u"stone"}, Sized<14>},
 };
 
@@ -82,11 +82,11 @@ constexpr double kDoppelzentner = 100000;
 constexpr double kZentner = 50000;
 constexpr double kGran = 0.07292448;
 constexpr double kMite = 0.003239946;
-constexpr double kAtomicMassUnit = 1.661e-24;
-constexpr double kDalton = 1.66e-24;
+// The dalton is the atomic mass unit, here in the value of 1986 that its keyword lists.
+constexpr double kAtomicMassUnit = 1.6605402e-24;
 
-// The mass that a gram-force accelerates by 1 m/s2.
-double Hyl(const State& state) { return state.gLocalGravity; }
+// The mass that a kilogram-force, at the local gravity, accelerates by 1 m/s2.
+double Hyl(const State& state) { return state.gLocalGravity * 1000; }
 
 void ListDownToNanograms(double grams, const State& state, ResultList& out) {
   out.Fraction(grams / kHyle, u"   hyle");
@@ -123,15 +123,14 @@ constexpr Unit kGramUnits[] = {
     {{u"mug", u"microg"}, Times<1e-6>},
     {{u"ng"}, Times<1e-9>},
     {{u"pg"}, Times<1e-12>},
-    {{u"u"}, Times<kAtomicMassUnit>},
-    {{u"dalton"}, Times<kDalton>},
+    {{u"u", u"dalton"}, Times<kAtomicMassUnit>},
 };
 
 void ListGrams(double grams, const State& state, ResultList& out) {
   ListDownToNanograms(grams, state, out);
   out.Fraction(grams / 1e-12, u"   pg");
   out.Fraction(grams / kAtomicMassUnit, u"   u");
-  out.Fraction(grams / kDalton, u"   dalton  [u  (AME)]");
+  out.Fraction(grams / kAtomicMassUnit, u"   dalton  [u  (AME)]");
 }
 
 void ListGramsAndTeslas(double grams, double teslas, const State& state, ResultList& out) {

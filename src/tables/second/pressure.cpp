@@ -6,7 +6,6 @@
 namespace vardelo {
 namespace {
 
-constexpr double kTorr = 133.322;
 const double kDynePerSquareCentimetre = kDyne / kSquareCentimetre;
 
 double GramForcePerSquareCentimetre(const State& state) { return state.gLocalGravity * 10; }
@@ -96,8 +95,8 @@ void ListPressure(double converted, const State& state, ResultList& out) {
   ListMillipascals(pascals / 1e6, state, out);
 }
 
-// Mercury at 0 °C and water at 4 °C.
-constexpr double kCentimetreOfMercury = 1333.22;
+// Mercury in torr, which a millimetre of it at 0 °C is to seven digits, and water at 4 °C.
+constexpr double kCentimetreOfMercury = kTorr * 10;
 constexpr double kInchOfMercury = kTorr * 25.4;
 constexpr double kCentimetreOfWater = 98.0638;
 constexpr double kInchOfWater = kCentimetreOfWater * 2.54;
@@ -108,7 +107,7 @@ constexpr Unit kLiquidColumnUnits[] = {
     {{u"inhg", u"in mercury"}, Times<kInchOfMercury>},
     {{u"cmhg"}, Times<kCentimetreOfMercury>},
     {{u"mmhg", u"torr"}, Times<kTorr>},
-    {{u"mtorr"}, Times<0.133322>},
+    {{u"mtorr"}, Times<kTorr / 1000>},
     {{u"fth2o", u"ft water"}, Times<kFootOfWater>},
     {{u"inh2o", u"in water"}, Times<kInchOfWater>},
     {{u"cmh2o"}, Times<kCentimetreOfWater>},

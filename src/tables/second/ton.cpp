@@ -50,9 +50,12 @@ void ListTonsOfTnt(double tons, ResultList& out) {
   out.Decimal(joules / kMeanBtu, u"   BTU  (mean)");
 }
 
+// 12000 Btu (International Table) an hour, in watts.
+constexpr double kTonOfRefrigeration = 12000 * kInternationalBtu / kHour;
+
 void ListTonsOfRefrigeration(double tons, ResultList& out) {
   out.Fraction(tons, u"   ton  (of refrigeration)");
-  out.Fraction(tons * 3517, u"   W  [watt, N*m/s]");
+  out.Fraction(tons * kTonOfRefrigeration, u"   W  [watt, N*m/s]");
   out.Decimal(tons * 12000, u"   BTU/h");
 }
 

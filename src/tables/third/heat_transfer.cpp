@@ -5,8 +5,7 @@
 namespace vardelo {
 namespace {
 
-// In K*m2/W. This is not the 0.155 that most handbooks give.
-constexpr double kClo = 0.2003712;
+constexpr double kClo = 0.155;  // K*m2/W
 
 // One cal/cm2/s/°C and one Btu/ft2/s/°F, in W/m2/K.
 const double kCalorieCoefficient = kThermochemicalCalorie / kSquareCentimetre;

@@ -15,6 +15,7 @@ TEST(Energy, MeetsItsDefinitions) {
       {"1 eV", "0.160217733   aJ"},
       {"1 ft-lb", "1.3558179483314   J   [N*m]"},
       {"1 ft*oz", "12   ozf*in"},
+      {"1 quad", "1.05505585262E+18   J   [N*m]"},
       {"1 inch-pound", "1/12   lbf*ft"},
       {"1 cal/cm", "0.4184   kJ/m"},
       {"1 lbf*ft/in", "12   lbf*in/in"},

@@ -19,12 +19,19 @@ TEST(Force, MeetsItsDefinitions) {
       {"1 N/mm2", "10   bar"},
       {"1 kp/mm2", "100   atmf   [kgf/cm2, kp/cm2]  (technical)"},
       {"1 ksi", "144000   psf   [lbf/ft2]"},
-      {"760 torr", "101324.72   Pa   [N/m2, newton/m2 , kg/m/s2]"},
+      // The torr is 1/760 atm, and the columns of mercury are reckoned in it.
+      {"760 torr", "101325   Pa   [N/m2, newton/m2 , kg/m/s2]"},
+      {"1 atm", "760   mmHg  (0°C)   [torr]"},
+      {"101325000 mpa", "760   mmHg(0°C)  [torr]"},
+      {"1 cmHg", "10   mmHg  (0°C)   [torr]"},
+      {"1000 mtorr", "1   mmHg  (0°C)   [torr]"},
+      {"1 inHg", "25.4   mmHg  (0°C)   [torr]"},
       {"1 inHg", "2.54   cmHg  (0°C)"},
       {"1 ft water", "12   inH2O   [in water]  (39.2°F)"},
       {"1 mPa*s", "0.01   P   [poise, g/cm/s]"},
       {"1 lb/ft/s", "3600   lb/ft/h"},
       {"1 reyn", "144   lbf/ft2*s  [psf*s]"},
+      {"1 reyn", "144   slug/ft/s"},
       {"2 rhe", "0.5   P   [poise, g/cm/s]"},
   });
 }
@@ -72,6 +79,9 @@ TEST(LocalGravity, ChangesWeightsButNotPoundals) {
       {"1 in*lbf", "0.11521246198   J   [N*m]"},
       {"1 lbf*in/in", "4535.9237   mJ/m"},
       {"1 lb/hp/h", "6035040   J/kg   [joule/kg, m2/s2]"},
+      {"1 hyl", "10   kg"},
+      // The slug is defined at standard gravity.
+      {"1 slug", "32.1740485564304   lb   [pound, Pfund,livre]   (avdp)"},
       {"1 poundal", "0.138255   N  [newton, nt,  kg*m/s2]"},
       {"0.138255 N", "1   poundal"},
   };

@@ -14,7 +14,14 @@ TEST(Mass, MeetsItsDefinitions) {
       {"453.59237 grams", "1   lb"},
       {"2.5 gm", "12  1/2   carat  [Karat]"},
       {"1 µg", "1000000   pg"},
-      {"1 hyl", "9.80665   g  [gm, gram, Gramm, gramme]"},
+      // The hyl is 1 kgf*s2/m, the slug 1 lbf*s2/ft: 9.80665 kg, and 9.80665 / 0.3048 lb.
+      {"1 hyl", "9806.65   g  [gm, gram, Gramm, gramme]"},
+      {"1 kg", "0.101971621297793   hyl"},
+      {"1 slug", "32.1740485564304   lb   [pound, Pfund,livre]   (avdp)"},
+      {"1 slug/h", "14.5939029372064   kg/h"},
+      // The dalton is the atomic mass unit.
+      {"1 u", "1   dalton  [u  (AME)]"},
+      {"1 dalton", "1.6605402E-24   g  [gm, gram, Gramm, gramme]"},
       {"1 g/cm", "1/10   kg/m"},
       {"2 lb/ft", "1/6   lb/in"},
       {"1 tex", "9   denier"},
@@ -59,9 +66,10 @@ TEST(Mass, CaratsBeyondTenKilogramsKeepTheirOwnLine) {
 TEST(Mass, TonHasSevenReadings) {
   const Lines lines = Enter("1 ton");
   EXPECT_EQ(lines.size(), 33);
-  EXPECT_THAT(lines,
-              IsSupersetOf({"907.18474   kg", "1016.0469088   kg", "1000   kg", "2.831685   m3",
-                            "4184000000   J  [joule, W*s]", "12000   BTU/h"}));
+  EXPECT_THAT(lines, IsSupersetOf({"907.18474   kg", "1016.0469088   kg", "1000   kg",
+                                   "2.831685   m3", "4184000000   J  [joule, W*s]", "12000   BTU/h",
+                                   // 12000 * 1055.05585262 J / 3600 s
+                                   "3516.85284206667   W  [watt, N*m/s]"}));
   EXPECT_THAT(Enter("2e6 tons"), Contains("2   Megaton"));
 }
 

@@ -47,7 +47,8 @@ TEST(HeatFlux, MeetsItsDefinitions) {
 TEST(HeatTransfer, MeetsItsDefinitions) {
   ExpectListed({
       {"1 cal/cm2/s/°c", "41.84   kW/m2/K"},
-      {"1 clo", "0.2003712   K*m2/W"},
+      {"1 clo", "0.155   K*m2/W"},
+      {"1 K*m2/W", "6.45161290322581   clo"},
       {"0.25 K*m2/W", "0.004   kW/m2/K"},
       {"60 btu/ft2/h/°f", "1   Btu/ft2/min/°F  (international table)"},
   });
