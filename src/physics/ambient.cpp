@@ -34,7 +34,7 @@ std::optional<double> InBar(const InputSlot& slot) {
   if (slot.unit == u"kpa") return slot.value / 100;
   if (slot.unit == u"pa") return slot.value / kBar;
   if (slot.unit == u"psi") return slot.value / kPsiPerBar;
-  if (slot.unit == u"mmhg") return slot.value * (kAtmosphere / 760) / kBar;  // The torr.
+  if (slot.unit == u"mmhg") return slot.value * kTorr / kBar;
   if (slot.unit == u"atm") return slot.value * kAtmosphereInBars;
   return std::nullopt;
 }
