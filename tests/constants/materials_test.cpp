@@ -11,7 +11,10 @@ TEST(Air, HasItsKnownDensityAndVapourPressure) {
       {"air 0C 1atm 0%rh", "1.2929  kg/m3    (@ 273.15 K , 101325 Pa , 0 %rh)"},
       {"air", "1.1606  kg/m3    (@ 298.15 K , 100000 Pa , 60 %rh)"},
       {"air -32C", "0.42  mbar    (p H2O  @ -32 C , 1000 mbar , 100 %rh)"},
+      {"air 20C 101.3kPa", "1.1981  kg/m3    (@ 293.15 K , 101300 Pa , 60 %rh)"},
   });
+  // A torr is 1/760 atmosphere.
+  EXPECT_EQ(Enter("air 760mmHg"), Enter("air 1atm"));
 }
 
 TEST(Air, HoldsNoMoreVapourThanItsPressureAllows) {
