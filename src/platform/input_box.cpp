@@ -38,11 +38,11 @@ std::optional<char16_t> CharacterOf(const QKeyEvent& event) {
   return character;
 }
 
+// With blanks for line breaks and tabs. A number reads on over a tab, so "1<Tab>2", which the box
+// shows as two numbers, would be 12.
 QString OnOneLine(QString text) {
   text.replace("\r\n", " ");
-  for (const QChar lineBreak : QStringView(u"\n\v\f\r\u0085\u2028\u2029")) {
-    text.replace(lineBreak, u' ');
-  }
+  for (const QChar gap : QStringView(u"\t\n\v\f\r\u0085\u2028\u2029")) text.replace(gap, u' ');
   return text;
 }
 

@@ -128,6 +128,19 @@ TEST_F(Keys, PastedAndDroppedTextResetsTheResultAndStaysOnOneLine) {
   EXPECT_THAT(Results(), IsEmpty());
 }
 
+// A spreadsheet row arrives with tabs between its cells.
+TEST_F(Keys, PastedOrDroppedTabsAndLineBreaksBecomeBlanks) {
+  for (const auto& [way, name] : kWays) {
+    SCOPED_TRACE(name);
+    Text1().clear();
+    Paste("1\t2\r\n3\n4\u20295\t", way);
+    EXPECT_EQ(Input(), "1 2 3 4 5 ");
+    Press(Qt::Key_Return);
+    // A blank between numbers adds: 1 + 2 + 3 + 4 + 5 = 15.
+    EXPECT_THAT(Results(), testing::Contains("15     base 10  (decimal)"));
+  }
+}
+
 TEST_F(Keys, AFullBoxTakesNoMoreAndLosesNothing) {
   const QString full = "Å" + QString(32766, u'1');
   Paste(full + "222");
