@@ -29,10 +29,7 @@ Outcome Controller::OnInputKeyPress(char16_t character) {
     OnBackspace();
     return Outcome::kListed;
   }
-  if (character >= u' ' && gResultShown_ && gBackspaceCount_ == 1) {
-    PushHistory();
-    window_.SetInputLine("");
-  }
+  if (character >= u' ') StartFreshLineAfterResult();
   ResetEvaluation();
   return Outcome::kListed;
 }
@@ -64,7 +61,10 @@ void Controller::OnInputKeyUp(Key key) {
 
 void Controller::OnInputClick() { ResetEvaluation(); }
 
-void Controller::OnInputPaste() { ResetEvaluation(); }
+void Controller::OnInputPaste() {
+  StartFreshLineAfterResult();
+  ResetEvaluation();
+}
 
 void Controller::FitInputHeight() {
   const size_t length = Trim(FromUtf8(window_.InputLine())).size();
@@ -101,6 +101,13 @@ Outcome Controller::OnEnter() {
 void Controller::OnBackspace() {
   if (gBackspaceCount_ < std::numeric_limits<std::int16_t>::max()) ++gBackspaceCount_;
   if (gResultShown_ && gBackspaceCount_ > 1) ResetEvaluation();
+}
+
+// The count is 1 once the Backspace that Enter queued has taken out its line break.
+void Controller::StartFreshLineAfterResult() {
+  if (!gResultShown_ || gBackspaceCount_ != 1) return;
+  PushHistory();
+  window_.SetInputLine("");
 }
 
 // Shows "Å" as it was read, unless the box would lose the end of the line by it. The rest stays

@@ -13,8 +13,8 @@ namespace vardelo {
 // Answers the events of the window, and owns the state of the run.
 //
 // The input box either shows the line whose results are listed, or is being edited. While it
-// shows a line, a printable key starts a fresh one; the editing keys and a click go on with the
-// old one.
+// shows a line, a printable key, a paste or a drop starts a fresh one; the editing keys and a click
+// go on with the old one.
 class Controller {
  public:
   Controller(Window& window, char16_t decimalSeparator);
@@ -25,6 +25,7 @@ class Controller {
   Outcome OnInputKeyPress(char16_t character);
   void OnInputKeyUp(Key key);
   void OnInputClick();
+  // Text that is pasted or dropped, before the box takes it in.
   void OnInputPaste();
   void FitInputHeight();
 
@@ -39,6 +40,7 @@ class Controller {
  private:
   Outcome OnEnter();
   void OnBackspace();
+  void StartFreshLineAfterResult();
   void SpellOutAngstroms();
   void EnterListLine(TextView line, LineForm form);
   void PushHistory();

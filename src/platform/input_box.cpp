@@ -29,6 +29,9 @@ std::optional<char16_t> CharacterOf(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return u'\r';
   if (event.key() == Qt::Key_Backspace) return u'\b';
   if (event.key() == Qt::Key_Delete || event.text().isEmpty()) return std::nullopt;
+  // Ctrl+V comes with a control code, which would reset a shown result before the paste could
+  // start a fresh line. The paste reports itself.
+  if (event.matches(QKeySequence::Paste)) return std::nullopt;
 
   // Ctrl+1 comes with the text "1", yet types nothing. Ctrl with Alt is AltGr on some systems.
   const char16_t character = event.text().front().unicode();
@@ -38,11 +41,11 @@ std::optional<char16_t> CharacterOf(const QKeyEvent& event) {
   return character;
 }
 
+// With blanks for line breaks and tabs. A number reads on over a tab, so "1<Tab>2", which the box
+// shows as two numbers, would be 12.
 QString OnOneLine(QString text) {
   text.replace("\r\n", " ");
-  for (const QChar lineBreak : QStringView(u"\n\v\f\r\u0085\u2028\u2029")) {
-    text.replace(lineBreak, u' ');
-  }
+  for (const QChar gap : QStringView(u"\t\n\v\f\r\u0085\u2028\u2029")) text.replace(gap, u' ');
   return text;
 }
 

@@ -1,5 +1,3 @@
-#include <QMimeData>
-
 #include "window/window_fixture.h"
 
 namespace vardelo {
@@ -110,22 +108,48 @@ TEST_F(Keys, OnlyTheAngstromIsRespelled) {
   EXPECT_EQ(Input(), "5AoAo 中\u2126\u03BC");
 }
 
-TEST_F(Keys, PastedAndDroppedTextResetsTheResultAndStaysOnOneLine) {
-  TypeAndEnter("1");
-  Paste("\r\n2\n3\u20294");
-  EXPECT_EQ(Input(), "1 2 3 4");
-  EXPECT_THAT(Results(), IsEmpty());
+TEST_F(Keys, PastedOrDroppedTextAfterAResultStartsAFreshLine) {
+  for (const auto& [way, name] : kWays) {
+    SCOPED_TRACE(name);
+    Text1().clear();
+    TypeAndEnter("45.5e-2mi");
+    Paste("5 Ω", way);
+    EXPECT_EQ(Input(), "5 Ω");
+    EXPECT_THAT(Results(), IsEmpty());
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Input(), "45.5e-2mi");
+  }
+}
 
-  Press(Qt::Key_Return);
-  QMimeData dragged;
-  dragged.setText("\nmi");
-  const QPoint end(130, 8);
-  QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-  QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-  QCoreApplication::sendEvent(Text1().viewport(), &enter);
-  QCoreApplication::sendEvent(Text1().viewport(), &drop);
-  EXPECT_EQ(Input(), "1 2 3 4 mi");
-  EXPECT_THAT(Results(), IsEmpty());
+TEST_F(Keys, PastedOrDroppedTextGoesInAtTheCaretOfALineBeingEdited) {
+  const std::pair<Qt::Key, const char*> cases[] = {
+      {Qt::Key_Left, "1259"},
+      {Qt::Key_Backspace, "125"},
+  };
+  for (const auto& [way, name] : kWays) {
+    for (const auto& [key, afterPasting5] : cases) {
+      SCOPED_TRACE(name + (" after " + QKeySequence(key).toString().toStdString()));
+      Text1().clear();
+      TypeAndEnter("129");
+      Press(key);
+      Paste("5", way);
+      EXPECT_EQ(Input(), afterPasting5);
+      EXPECT_THAT(Results(), IsEmpty());
+    }
+  }
+}
+
+// A spreadsheet row arrives with tabs between its cells.
+TEST_F(Keys, PastedOrDroppedTabsAndLineBreaksBecomeBlanks) {
+  for (const auto& [way, name] : kWays) {
+    SCOPED_TRACE(name);
+    Text1().clear();
+    Paste("1\t2\r\n3\n4\u20295\t", way);
+    EXPECT_EQ(Input(), "1 2 3 4 5 ");
+    Press(Qt::Key_Return);
+    // A blank between numbers adds: 1 + 2 + 3 + 4 + 5 = 15.
+    EXPECT_THAT(Results(), testing::Contains("15     base 10  (decimal)"));
+  }
 }
 
 TEST_F(Keys, AFullBoxTakesNoMoreAndLosesNothing) {

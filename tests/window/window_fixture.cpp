@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <cstdlib>
 
 namespace vardelo {
@@ -48,10 +49,23 @@ void WindowTest::TypeAndEnter(const QString& text) const {
   Press(Qt::Key_Return);
 }
 
-// By Shift+Insert, which unlike Ctrl+V is no key press of its own.
-void WindowTest::Paste(const QString& text) const {
+void WindowTest::Paste(const QString& text, Way way) const {
+  if (way == Way::kDrop) {
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint caret = Text1().cursorRect().center();
+    QDragEnterEvent enter(caret, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QDropEvent drop(caret, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Text1().viewport(), &enter);
+    QCoreApplication::sendEvent(Text1().viewport(), &drop);
+    return;
+  }
   SetClipboard(text);
-  Press(Qt::Key_Insert, Qt::ShiftModifier);
+  if (way == Way::kCtrlV) {
+    Press(Qt::Key_V, Qt::ControlModifier);
+  } else {
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+  }
 }
 
 QPoint WindowTest::CentreOf(const QWidget& control) const {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <optional>
+#include <utility>
 
 #include "app/program.h"
 #include "platform/application.h"
@@ -35,7 +36,12 @@ class WindowTest : public testing::Test {
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
   void Type(const QString& text) const;
   void TypeAndEnter(const QString& text) const;
-  void Paste(const QString& text) const;
+  // The ways in which text comes into the box other than by typing.
+  enum class Way { kCtrlV, kShiftInsert, kDrop };
+  static constexpr std::pair<Way, const char*> kWays[] = {
+      {Way::kCtrlV, "Ctrl+V"}, {Way::kShiftInsert, "Shift+Insert"}, {Way::kDrop, "drop"}};
+  // A drop lands at the caret.
+  void Paste(const QString& text, Way way = Way::kShiftInsert) const;
 
   // Points are in the coordinates of the window.
   QPoint CentreOf(const QWidget& control) const;
