@@ -1,5 +1,7 @@
 #include "numeric/prefix.h"
 
+#include <optional>
+
 namespace vardelo {
 namespace {
 
@@ -38,22 +40,25 @@ Text SpelledLikeUnitWord(Text typed) {
   return shortened;
 }
 
+std::optional<Text> FromUnitWord(TextView unitWord, const Text& typed) {
+  const size_t position = ToLower(typed).find(unitWord);
+  if (position == Text::npos) return std::nullopt;
+  return typed.substr(position);
+}
+
 }  // namespace
 
 Text TypedFromUnitWord(TextView unitWord, TextView typedText) {
   Text typed(typedText);
   ReplaceAll(typed, gOhmSign, u"ohm");
   ReplaceAll(typed, gMicroSign, u"mu");
+  if (auto found = FromUnitWord(unitWord, typed)) return *found;
 
   // As the parser leaves it, "kW.h" is "kw*h" and "h.p." is "hp".
   Text withProducts = typed;
   WriteProductDotsAsStars(withProducts);
-  for (const Text& candidate :
-       {typed, SpelledLikeUnitWord(withProducts), SpelledLikeUnitWord(typed)}) {
-    const size_t position = ToLower(candidate).find(unitWord);
-    if (position != Text::npos) return candidate.substr(position);
-  }
-  return {};
+  if (auto found = FromUnitWord(unitWord, SpelledLikeUnitWord(withProducts))) return *found;
+  return FromUnitWord(unitWord, SpelledLikeUnitWord(typed)).value_or(Text());
 }
 
 double PrefixFactor(TextView unitWord, TextView typedText) {
