@@ -30,6 +30,8 @@ TEST(PrefixFactor, ReadsThePrefixAsTyped) {
       {u"kw/m2", u"5 kW/m^2", 1e3},
       {u"mj/kg", u"5 MJ/(kg)", 1e6},
       {u"pa", u"5 PicoA", 1e-12},
+      {u"kw*h", u"1 kW.h", 1e3},
+      {u"mw*h", u"1 MW.h", 1e6},
   };
   for (const auto& [word, typed, factor] : cases) {
     EXPECT_EQ(PrefixFactor(word, typed), factor) << ToUtf8(typed);
