@@ -1,6 +1,7 @@
 # Sourced by the other scripts: the Debian packages that the project needs, and how to get them.
 
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+# Qt's CMake files look for xkbcommon, and without it print "Could NOT find XKB"; nothing links it.
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev)
 # Liberation Sans 2 has Arial's metrics and the overline; Symbola has the control pictures.
 run_packages=(qt6-qpa-plugins fonts-liberation2 fonts-symbola)
 display_packages=(xvfb xauth xdotool)
