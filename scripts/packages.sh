@@ -33,7 +33,7 @@ require_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
       apt-get install -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     cat "$log" >&2
-    echo "Could not install ${missing[*]}; apt-get's output is above, and in $log" >&2
+    echo "Could not install ${missing[*]}; the log above is $log" >&2
     return 1
   fi
 }
