@@ -40,14 +40,18 @@ const double kCubicYard = std::pow(kYard, 3);
 inline constexpr double kUsGallon = 0.003785411784;
 inline constexpr double kRoundedUsGallon = 0.003785412;
 
+// The gravity at which a weight is defined, in m/s2.
+inline constexpr double kStandardGravity = 9.80665;
+
 // Masses, in kilograms.
 inline constexpr double gPoundInKilograms = 0.45359237;
 inline constexpr double kOunce = gPoundInKilograms / 16;
 inline constexpr double kShortTon = gPoundInKilograms * 2000;
-// The slug is the mass that one pound-force accelerates by 1 ft/s2 at standard gravity, in the
-// 15 digits that are shown; here in kilograms, and below in pounds.
-inline constexpr double kSlug = 14.5939029372064;
-inline constexpr double kSlugInPounds = 32.1740485564304;
+// The slug is the mass that one pound-force accelerates by 1 ft/s2: standard gravity over the
+// foot, in pounds. In kilograms the pound is multiplied first, and then divided, since the pound
+// times the slug in pounds differs in the last digit.
+inline constexpr double kSlugInPounds = kStandardGravity / kFoot;
+inline constexpr double kSlug = gPoundInKilograms * kStandardGravity / kFoot;
 
 // Times, in seconds.
 inline constexpr double kMinute = 60;
@@ -59,8 +63,7 @@ inline constexpr double kTropicalYearSeconds = 31556925.45;
 inline constexpr double kZeroCelsius = 273.15;     // K
 inline constexpr double kZeroFahrenheit = 459.67;  // °R
 
-inline constexpr double kStandardGravity = 9.80665;  // m/s2
-inline constexpr double kDyne = 1e-5;                // N
+inline constexpr double kDyne = 1e-5;  // N
 
 // Pressures, in pascals.
 inline constexpr double kAtmosphere = 101325;

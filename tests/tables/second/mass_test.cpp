@@ -14,11 +14,15 @@ TEST(Mass, MeetsItsDefinitions) {
       {"453.59237 grams", "1   lb"},
       {"2.5 gm", "12  1/2   carat  [Karat]"},
       {"1 µg", "1000000   pg"},
-      // The hyl is 1 kgf*s2/m, the slug 1 lbf*s2/ft: 9.80665 kg, and 9.80665 / 0.3048 lb.
+      // The hyl is 1 kgf*s2/m, the slug 1 lbf*s2/ft: 9.80665 kg, and 9.80665 / 0.3048 lb, which
+      // is 0.45359237 * 9.80665 / 0.3048 = 14.59390293720636 kg.
       {"1 hyl", "9806.65   g  [gm, gram, Gramm, gramme]"},
       {"1 kg", "0.101971621297793   hyl"},
       {"1 slug", "32.1740485564304   lb   [pound, Pfund,livre]   (avdp)"},
+      {"1 slug", "14.5939029372064   kg   [kilo]"},
+      {"1 slug", "14593.9029372064   g   [gram, gramme]"},
       {"1 slug/h", "14.5939029372064   kg/h"},
+      {"1 slug/ft/s", "47.8802589803358   Pa*s   [N/m2*s, newton/m2*s , kg/m/s]"},
       // The dalton is the atomic mass unit.
       {"1 u", "1   dalton  [u  (AME)]"},
       {"1 dalton", "1.6605402E-24   g  [gm, gram, Gramm, gramme]"},
