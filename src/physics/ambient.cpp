@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "numeric/measures.h"
+#include "physics/temperature_scales.h"
 
 namespace vardelo {
 namespace {
@@ -19,12 +20,10 @@ std::optional<double> InPercent(const InputSlot& slot) {
   return std::nullopt;
 }
 
-// One letter is enough to name a scale, so "°c", "degf" and "kelvin" all do.
 std::optional<double> InCelsius(const InputSlot& slot) {
-  if (NamesHumidity(slot.unit) || Contains(slot.unit, u"pa")) return std::nullopt;
-  if (Contains(slot.unit, u'f')) return (slot.value - 32) / 1.8;
-  if (Contains(slot.unit, u'k')) return slot.value - kZeroCelsius;
-  if (Contains(slot.unit, u'c')) return slot.value;
+  if (NamesScale(kCelsiusSpellings, slot.unit)) return slot.value;
+  if (NamesScale(kKelvinSpellings, slot.unit)) return slot.value - kZeroCelsius;
+  if (NamesScale(kFahrenheitSpellings, slot.unit)) return (slot.value - 32) / 1.8;
   return std::nullopt;
 }
 

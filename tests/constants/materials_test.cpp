@@ -64,6 +64,30 @@ TEST(Materials, NameTheClampedConditions) {
   }
 }
 
+// A word that names no scale of temperature, though it holds a "c", "k" or "f", leaves the
+// temperature as it was; a pressure in a unit that a material does not read leaves the pressure.
+TEST(Materials, TakeATemperatureOnlyFromItsScale) {
+  const ListedCase cases[] = {
+      {"air 20c 1013hpa 50rh", "(@ 20 C , 1.013 bar , 50 %rh)"},
+      {"air 68f 14.5psi", "(@ 20 C , 0.9997398 bar , 60 %rh)"},
+      {"air 300k", "(@ 26.85 C , 1 bar , 60 %rh)"},
+      {"air 20 celsius", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 68 fahrenheit", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 25 °C", "(@ 25 C , 1 bar , 60 %rh)"},
+      {"air 20C 76cmHg", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 20C 1 kp/cm2", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 20C 5kg", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 20C 1kgf/cm2", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 20C 5ks", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"air 20C 492 rankine", "(@ 20 C , 1 bar , 60 %rh)"},
+      {"water 20C 1kbar", "(@ 20 C , 1 bar)"},
+      {"water 20C 100 atmf", "(@ 20 C , 1 bar)"},
+  };
+  for (const auto& [input, ending] : cases) {
+    EXPECT_THAT(Enter(input), Contains(EndsWith(std::string(ending)))) << input;
+  }
+}
+
 TEST(Materials, HandTheirConditionsOn) {
   State state;
   Enter("ethanol 80C 2bar 120%rh", state);

@@ -3,6 +3,7 @@
 #include "physics/ambient.h"
 #include "physics/gravity.h"
 #include "physics/polynomial.h"
+#include "text/unicode.h"
 
 namespace vardelo {
 namespace {
@@ -63,6 +64,21 @@ TEST(ReadAmbientParameters, SetsOnlyWhatAWordNames) {
     EXPECT_FLOAT_EQ(state.gAirTemperature, temperature);
     EXPECT_FLOAT_EQ(state.gAirPressure, pressure);
     EXPECT_FLOAT_EQ(state.gAirHumidity, humidity);
+  }
+}
+
+TEST(ReadAmbientParameters, ReadsATemperatureInItsScalesAlone) {
+  const std::pair<InputSlot, float> cases[] = {
+      {{20, u"deg c"}, 20},    {{20, u"centigrades"}, 20}, {{293.15, u"kelvins"}, 20},
+      {{68, u"°f"}, 20},       {{68, u"fahrenheits"}, 20}, {{5, u"ks"}, 25},
+      {{5, u"cs"}, 25},        {{5, u"kg"}, 25},           {{1, u"kbar"}, 25},
+      {{76, u"cmhg"}, 25},     {{100, u"atmf"}, 25},       {{492, u"°r"}, 25},
+      {{200, u"reaumur"}, 25},
+  };
+  for (const auto& [slot, temperature] : cases) {
+    State state = WithParameters(slot);
+    ReadAmbientParameters(state);
+    EXPECT_FLOAT_EQ(state.gAirTemperature, temperature) << ToUtf8(slot.unit);
   }
 }
 

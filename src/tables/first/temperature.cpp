@@ -2,6 +2,7 @@
 
 #include "numeric/measures.h"
 #include "numeric/number_text.h"
+#include "physics/temperature_scales.h"
 #include "tables/first/blocks.h"
 
 // The scales share no base unit: each listing works in the scale that was typed, and raises a
@@ -20,8 +21,7 @@ constexpr TextView kReaumurLabel = u"   °r  [Reaumur]";
 double Rounded(double degrees) { return RoundToDecimals(degrees, 10); }
 
 constexpr Unit kCelsiusUnits[] = {
-    {{u"degc", u"deg c", u"°c", u"c", u"celsiu", u"centigrade", u"°celsiu", u"°centigrade"},
-     AsTyped},
+    {kCelsiusSpellings, AsTyped},
 };
 
 void ListCelsiusAndCoulombs(double value, const State&, ResultList& out) {
@@ -36,9 +36,7 @@ void ListCelsiusAndCoulombs(double value, const State&, ResultList& out) {
 }
 
 constexpr Unit kFahrenheitUnits[] = {
-    {{u"degf", u"deg f", u"°f", u"f", u"fahrenheit", u"farenheit", u"fareneit", u"°fahrenheit",
-      u"°farenheit", u"°fareneit"},
-     AsTyped},
+    {kFahrenheitSpellings, AsTyped},
 };
 
 void ListFahrenheitAndFarads(double value, const State&, ResultList& out) {
@@ -54,7 +52,7 @@ void ListFahrenheitAndFarads(double value, const State&, ResultList& out) {
 }
 
 constexpr Unit kKelvinUnits[] = {
-    {{u"°k", u"k", u"kelvin", u"°kelvin"}, AsTyped},
+    {kKelvinSpellings, AsTyped},
 };
 
 void ListKelvins(double value, const State&, ResultList& out) {
