@@ -10,9 +10,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const Lines kNotAvailable = {" Sorry! constant not  (yet) available. ",
-                             " Désolé! constante pas  (encore) disponible. ",
-                             " Konstante leider  (noch) nicht verfügbar! ", ""};
+const Lines kConstantNotAvailable = {" Sorry! constant not  (yet) available. ",
+                                     " Désolé! constante pas  (encore) disponible. ",
+                                     " Konstante leider  (noch) nicht verfügbar! ", ""};
 
 // The number after `lead` in the line of the keyword's listing that begins with it.
 double ListedValue(std::string_view keyword, std::string_view lead) {
@@ -92,7 +92,7 @@ TEST(Constants, MatchTheirNamesAndUnits) {
 TEST(UnknownKeyword, IsReadAsARomanNumeral) {
   const Lines lines = Enter("xlii");
   ASSERT_GT(lines.size(), 4);
-  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4), kNotAvailable);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4), kConstantNotAvailable);
   EXPECT_THAT(
       Lines(lines.begin() + 4, lines.end()),
       ElementsAre("", "XLII      (roman)", "", "42", "", "101010     bin   [base 2 , b, binary]",
@@ -105,7 +105,7 @@ TEST(UnknownKeyword, IsReadAsARomanNumeral) {
 
 TEST(UnknownKeyword, ThatIsNoNumeralGetsTheApologyAlone) {
   for (const std::string_view line : {"xyz", "<", "air humid", "MMMM", "XIV 5", "M̅M̅M̅iM̅"}) {
-    EXPECT_EQ(Enter(line), kNotAvailable) << line;
+    EXPECT_EQ(Enter(line), kConstantNotAvailable) << line;
   }
 }
 

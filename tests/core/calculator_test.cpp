@@ -3,8 +3,6 @@
 namespace vardelo {
 namespace {
 
-constexpr std::string_view kNotAvailable = " Sorry! unit not  (yet) available. ";
-
 TEST(Calculator, ArithmeticIsNotTakenForAUnit) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"9^(1/2)", "3"},

@@ -5,8 +5,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::string_view kNotAvailable = " Sorry! unit not  (yet) available. ";
-
 TEST(Router, HoldsNoMilliOrPicoUnitForACapitalMOrP) {
   for (const char* line :
        {"1 Mm", "1 Mg", "1 Mbar", "1 Ms", "1 MPa*s", "1 Ml/h", "1 MmHg", "1 Pm", "1 Pg", "1 Pc"}) {

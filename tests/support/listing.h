@@ -19,6 +19,8 @@ using Lines = std::vector<std::string>;
 
 inline const std::string kSeparator(45, '_');
 
+inline constexpr std::string_view kNotAvailable = " Sorry! unit not  (yet) available. ";
+
 inline const Lines kCannotBeComputed = {" Sorry! value cannot be computed. ",
                                         " Désolé! valeur impossible à calculer. ",
                                         " Wert leider nicht berechenbar! "};

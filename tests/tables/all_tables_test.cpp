@@ -9,6 +9,9 @@
 #include "numeric/expression.h"
 #include "support/listing.h"
 #include "support/spellings.h"
+#include "tables/first/first_table.h"
+#include "tables/second/second_table.h"
+#include "tables/third/third_table.h"
 #include "text/unicode.h"
 
 namespace vardelo {
@@ -63,6 +66,60 @@ TEST(AllTables, AListedLineEnteredAgainGivesItsNumberBack) {
       }
       EXPECT_THAT(again, testing::Contains(testing::DoubleNear(*number, std::abs(*number) * 1e-12)))
           << ToUtf8(line) << ", listed for " << ToUtf8(spelling);
+    }
+  }
+}
+
+// What the tables list for a word, without the router's guard against a capital prefix.
+std::vector<ResultLine> ListedByTables(double value, TextView word, TextView typedText) {
+  State state;
+  state.typedText = typedText;
+  state.slots[0] = {value, Text(word)};
+  ResultList out;
+  ConvertUnitsFirstTable(state, out) || ConvertUnitsSecondTable(state, out) ||
+      ConvertUnitsThirdTable(state, out);
+  return out.Lines();
+}
+
+// Whether `word` is `unit` with a prefix of 1 / `factor`: its listing shares a line with that of
+// `unit` for 1 / `factor`, or its square, cube or fourth power, as for "mm3".
+bool IsPrefixed(TextView word, TextView unit, double factor) {
+  const std::vector<ResultLine> prefixed = ListedByTables(1, word, u"1 " + Text(word));
+  for (int power = 1; power <= 4; ++power) {
+    const double value = std::pow(factor, -power);
+    for (const ResultLine& line : ListedByTables(value, unit, u"1 " + Text(unit))) {
+      if (IsDigit(CharAt(line, 0)) && std::ranges::find(prefixed, line) != prefixed.end()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A block that reads a small m or p as milli or pico whatever its case would list "1 Mm" as a
+// millimetre: such a spelling belongs on the list of MistakesCapitalPrefix. Found here are those
+// whose word without the letter is a unit too ("mm", "mm3/h"). A compound such as "mm/a" or
+// "mmhg" is one to look out for by eye, since "ms/m" and "msi" read a small m as mega.
+TEST(AllTables, NeverReadACapitalMOrPAsMilliOrPico) {
+  const std::vector<TextView> spellings = UnitSpellings();
+  const std::set<TextView> known(spellings.begin(), spellings.end());
+  const struct {
+    char16_t small, capital;
+    double factor;
+  } prefixes[] = {{u'm', u'M', 1e3}, {u'p', u'P', 1e12}};
+
+  for (const TextView spelling : spellings) {
+    // "Ps" is the metric horsepower. A siemens word is spelled out from a typed capital S.
+    if (spelling == u"ps" || Contains(spelling, u"siemens")) continue;
+    for (const auto& [small, capital, factor] : prefixes) {
+      const TextView unit = spelling.substr(1);
+      if (!spelling.starts_with(small) || !known.contains(unit)) continue;
+      const Text typed = u"1 " + Text(1, capital) + Text(unit);
+      const bool caseIgnored =
+          ListedByTables(1, spelling, typed) == ListedByTables(1, spelling, u"1 " + Text(spelling));
+      if (!caseIgnored || !IsPrefixed(spelling, unit, factor)) continue;
+      EXPECT_THAT(Enter(ToUtf8(typed)), testing::Contains(std::string(kNotAvailable)))
+          << ToUtf8(spelling) << " is read as milli or pico when typed " << ToUtf8(typed);
     }
   }
 }
