@@ -12,7 +12,6 @@ namespace vardelo {
 namespace {
 
 constexpr double kAtmosphereInMillibars = kAtmosphere / 100;
-constexpr double kMillibarsPerMmHg = kAtmosphereInMillibars / 760;
 constexpr double kRoundedPsiPerBar = 14.50377;
 
 constexpr double kDryAirDensity = 1.2929;    // kg/m3, at 0 °C and one atmosphere
@@ -41,7 +40,7 @@ struct MoistAir {
 
   double Kelvins() const { return celsius + kZeroCelsius; }
   float Millibars() const { return bars * 1000; }
-  double SaturationMillibars() const { return saturation * kMillibarsPerMmHg; }
+  double SaturationMillibars() const { return saturation * kTorr / 100; }
 };
 
 // The clamped conditions stay in `state`.

@@ -30,14 +30,12 @@ constexpr ClampedPolynomial kWaterViscosityFit = {
     -10,
     110,
     {1.78592, -0.0599179, 0.0014204, -2.37584e-05, 2.5537e-07, -1.54203e-09, 3.92594e-12}};
-// The fits hold for the liquid up to 1000 bar, and diverge beyond.
-constexpr ClampedPolynomial kWaterPressureRange = {0, 1000, {0, 1}};
 
 void ListWaterProperties(State& state, ResultList& out) {
   ReadAmbientParameters(state);
   float& celsius = state.gAirTemperature;  // The fits clamp it.
   float& bars = state.gAirPressure;
-  EvalClampedPolynomial(bars, kWaterPressureRange);
+  ClampInPlace(bars, 0, 1000);  // The fits hold for the liquid up to 1000 bar, and diverge beyond.
   const double uncompressed = EvalClampedPolynomial(celsius, kWaterDensityFit);
   const double compressibility = EvalClampedPolynomial(celsius, kWaterCompressibilityFit);
   const double density =
