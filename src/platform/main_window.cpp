@@ -201,6 +201,8 @@ class Form1 : public Window {
   WindowEvents events_;
   int inputRows_ = 1;
 
+  // The controls keep their own names, Form1, Text1 to Label7. As everywhere, a "g" begins the
+  // name of shared state and a "k" that of a constant.
   QWidget frame_{nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
   Emblem image1_{&frame_};

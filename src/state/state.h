@@ -15,6 +15,9 @@ struct InputSlot {
 };
 
 // Everything that a run knows. Nothing of it outlives the run.
+// A name that begins with "g" is shared state or a value that it starts from (gValue1, gPi), one
+// with "k" a constant (kFoot); the window's controls and the calculator keep their own names
+// (Text1, List1, AutreCas).
 struct State {
   // The request in hand; each Enter sets it afresh.
   Text typedText;  // Case kept, for the readings that depend on it.
