@@ -1,6 +1,8 @@
 #include "platform/input_box.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTextBlock>
 #include <algorithm>
@@ -134,7 +136,12 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void InputBox::mousePressEvent(QMouseEvent* event) {
-  events_.inputClicked();
+  // Where the system has a primary selection, the middle button pastes it when released. Reported
+  // as a click, its press would reset a shown result before the paste could start a fresh line.
+  // The paste reports itself.
+  const bool pastes =
+      event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
+  if (!pastes) events_.inputClicked();
   QPlainTextEdit::mousePressEvent(event);
 }
 

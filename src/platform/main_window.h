@@ -14,6 +14,7 @@ struct WindowEvents {
   // modifiers stand for none.
   std::function<void(char16_t character)> inputKeyPressed;
   std::function<void(Key key)> inputKeyReleased;
+  // Not by the middle button where it pastes the primary selection.
   std::function<void()> inputClicked;
   std::function<void()> inputPasted;  // or dropped
   std::function<void(size_t row)> resultClicked;
