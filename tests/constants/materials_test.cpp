@@ -1,3 +1,5 @@
+#include <span>
+
 #include "support/listing.h"
 
 namespace vardelo {
@@ -45,6 +47,13 @@ TEST(SulfuricAcid, GrowsDenserWithItsConcentration) {
   });
 }
 
+// Each input, typed into a fresh run, lists a line that ends in its conditions.
+void ExpectConditions(std::span<const ListedCase> cases) {
+  for (const auto& [input, conditions] : cases) {
+    EXPECT_THAT(Enter(input), Contains(EndsWith(std::string(conditions)))) << input;
+  }
+}
+
 TEST(Materials, NameTheClampedConditions) {
   const ListedCase endings[] = {
       {"air 150C 2bar 120%rh", "(@ 100 C , 1.5 bar , 100 %rh)"},
@@ -59,9 +68,7 @@ TEST(Materials, NameTheClampedConditions) {
       {"hg -40C", "(@ -10 C , 1 bar)"},
       {"H2SO4 150", "(@ 100 % , 25C , 1bar)"},
   };
-  for (const auto& [input, ending] : endings) {
-    EXPECT_THAT(Enter(input), Contains(EndsWith(std::string(ending)))) << input;
-  }
+  ExpectConditions(endings);
 }
 
 // A word that names no scale of temperature, though it holds a "c", "k" or "f", leaves the
@@ -83,9 +90,7 @@ TEST(Materials, TakeATemperatureOnlyFromItsScale) {
       {"water 20C 1kbar", "(@ 20 C , 1 bar)"},
       {"water 20C 100 atmf", "(@ 20 C , 1 bar)"},
   };
-  for (const auto& [input, ending] : cases) {
-    EXPECT_THAT(Enter(input), Contains(EndsWith(std::string(ending)))) << input;
-  }
+  ExpectConditions(cases);
 }
 
 TEST(Materials, HandTheirConditionsOn) {
