@@ -176,7 +176,8 @@ void NormalizeUnitWord(State& state) {
 bool MistakesCapitalPrefix(const State& state) {
   const TextView word = state.gUnit1();
   const Text typed = TypedFromUnitWord(word, state.typedText).substr(0, word.size());
-  // The spellings that the tables read as milli or pico only.
+  // The spellings that the tables read as milli or pico only. A test over all spellings of the
+  // tables names one that is missing, where the word without its m or p is a unit too.
   const bool misread =
       typed.starts_with(u'M')
           ? IsOneOf(word, {u"mm",    u"mm2",     u"mm3",    u"mm4",   u"mm/a", u"mm/d",
